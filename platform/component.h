@@ -1,0 +1,75 @@
+#pragma once
+// A component attached to a node: drawables, input handlers and the game's behaviours.
+// Behaviours get awake / start / update / enable / disable / destroy calls from the frame loop;
+// update runs only while the node is active in the hierarchy and the component is enabled.
+
+#include <memory>
+#include <unordered_map>
+
+namespace tp {
+
+class Node;
+class RectTransform;
+
+// Old → new objects while a subtree is copied, so that copies refer to their own children.
+class CloneMap {
+ public:
+  void Add(const void* from, void* to) { map_[from] = to; }
+  // Points `ref` at the copy of what it referred to, when that object was copied too.
+  template <class T>
+  void Remap(T*& ref) const {
+    if (ref == nullptr) return;
+    auto it = map_.find(static_cast<const void*>(ref));
+    if (it != map_.end()) ref = static_cast<T*>(it->second);
+  }
+
+ private:
+  std::unordered_map<const void*, void*> map_;
+};
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  Node& node() const { return *node_; }
+  RectTransform& rect() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Active in the hierarchy and enabled: the component takes part in the frame.
+  bool isActiveAndEnabled() const;
+
+  // A copy for a cloned node; write with TP_COMPONENT(ClassName) in the class body.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  // After a subtree copy: point references to nodes/components of the original at the copies.
+  virtual void RemapReferences(const CloneMap&) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnRectTransformDimensionsChange() {}
+
+ private:
+  friend class Node;
+  friend class Scene;
+  Node* node_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;
+};
+
+}  // namespace tp
+
+// Gives a component class its Clone(): a copy made by the copy constructor.
+#define TP_COMPONENT(ClassName)                                       \
+ public:                                                              \
+  std::unique_ptr<::tp::Component> Clone() const override {           \
+    return std::make_unique<ClassName>(*this);                        \
+  }

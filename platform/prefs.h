@@ -1,0 +1,47 @@
+#pragma once
+// The preference store: integers and strings under string keys, kept in SQLite at
+// <data dir>/prefs.sqlite3. Every write is its own transaction and is on disk when it returns.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tp {
+
+class PrefStore {
+ public:
+  // Opens (or creates) the store in `dataDir`. A damaged file is moved aside as
+  // prefs.sqlite3.corrupt-<time>, a warning is logged and the store starts empty.
+  explicit PrefStore(const std::filesystem::path& dataDir);
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  int64_t GetInt(const std::string& key, int64_t defaultValue = 0) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  void SetInt(const std::string& key, int64_t value);
+  void SetString(const std::string& key, const std::string& value);
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+
+  // Every stored entry, sorted by key (for the harness snapshot).
+  struct Entry {
+    std::string key;
+    bool isString = false;
+    int64_t intValue = 0;
+    std::string stringValue;
+  };
+  std::vector<Entry> All() const;
+
+  // The store the game uses; set once by the app at start.
+  static PrefStore& Current();
+  static void SetCurrent(PrefStore* store);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tp

@@ -1,0 +1,4 @@
+#include "platform/routine.h"
+namespace tp {
+void StopRoutinesOf(const Component*) {}
+}  // namespace tp

@@ -1,0 +1,45 @@
+#pragma once
+// The running scene: a root node that owns every object, and the per-frame lifecycle calls.
+
+#include <memory>
+#include <vector>
+
+#include "platform/node.h"
+
+namespace tp {
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+
+  Node& root() { return *root_; }
+
+  // Called once after the designer code has built the tree: awake and enable every active
+  // component. From then on new components and copies wake at once.
+  void Start();
+  bool started() const { return started_; }
+
+  // One frame's behaviour step: Start (first frame of a component) then Update, in tree order.
+  void UpdateBehaviours();
+  // Deletes the subtrees whose destruction was asked for this frame.
+  void FlushDestroyed();
+
+  // The scene the game runs in (one at a time).
+  static Scene* Current();
+  static void SetCurrent(Scene* scene);
+
+ private:
+  friend class Node;
+  friend class Component;
+  void Wake(Node& node);
+  void Enable(Component& component);
+  void Disable(Component& component);
+  void NotifyDestroy(Node& node);
+
+  std::unique_ptr<Node> root_;
+  std::vector<Node*> pendingDestroy_;
+  bool started_ = false;
+};
+
+}  // namespace tp

@@ -1,0 +1,4 @@
+#include "platform/tween.h"
+namespace tp {
+void KillTweensOfDestroyedTarget(const void*) {}
+}  // namespace tp

@@ -1,0 +1,130 @@
+#pragma once
+// Drawables and canvas helpers: images, raw images, texts with inline colour tags, opacity
+// groups, canvases with sorting orders, aspect-ratio keeper, layout group, confetti effect.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/geometry.h"
+#include "platform/node.h"
+#include "platform/resources.h"
+
+namespace tp {
+
+// A picture an image draws: a PNG or an SVG icon (rasterised at the size it is drawn).
+// `border` is the nine-slice inset in source pixels: left, bottom, right, top.
+struct Sprite {
+  std::string name;
+  std::filesystem::path file;
+  Vec2 size{0, 0};
+  float border[4] = {0, 0, 0, 0};
+  float pixelsPerUnit = 1.0f;  // nine-slice corners are drawn at border ÷ pixelsPerUnit units
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+// Base of everything drawn: a colour and whether it catches pointer hits.
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  bool raycastTarget = true;
+};
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Graphic {
+  TP_COMPONENT(Image)
+ public:
+  SpriteRef sprite;  // none: a plain filled rectangle
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left
+  bool fillClockwise = true;
+  float fillAmount = 1.0f;
+  bool preserveAspect = false;
+
+  void SetFillAmount(float amount);  // clamped to 0..1
+};
+
+// A texture shown as is, e.g. a level's coloured picture on a card.
+class RawImage : public Graphic {
+  TP_COMPONENT(RawImage)
+ public:
+  std::shared_ptr<const Picture> texture;
+};
+
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// Text with inline <color=#RRGGBBAA> / <color=#RRGGBB> … </color> tags.
+class Text : public Graphic {
+  TP_COMPONENT(Text)
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  float fontSize = 36.0f;
+  TextAlign alignment = TextAlign::Center;
+  bool wrap = true;
+  bool richText = true;
+  bool bold = false;
+  float lineSpacing = 1.0f;
+};
+
+// Opacity for a whole subtree, and whether its controls react and catch hits.
+class OpacityGroup : public Component {
+  TP_COMPONENT(OpacityGroup)
+ public:
+  float alpha = 1.0f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+};
+
+// A root of drawing and hit-testing. Higher sorting orders draw above and are hit first.
+class Canvas : public Component {
+  TP_COMPONENT(Canvas)
+ public:
+  int sortingOrder = 0;
+};
+
+// Keeps a rectangle at a width ÷ height ratio (applied by the layout step).
+class AspectRatioKeeper : public Component {
+  TP_COMPONENT(AspectRatioKeeper)
+ public:
+  enum class Mode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+  Mode mode = Mode::FitInParent;
+  float aspectRatio = 1.0f;
+};
+
+// Places the active children in a row or column (applied by the layout step).
+class LayoutGroup : public Component {
+  TP_COMPONENT(LayoutGroup)
+ public:
+  bool vertical = false;
+  float spacing = 0.0f;
+  float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
+  // Where the children sit along the cross axis and the main axis: 0 start … 1 end.
+  Vec2 childAlignment{0.5f, 0.5f};
+  bool controlChildWidth = false;
+  bool controlChildHeight = false;
+};
+
+// Confetti: a burst of coloured bits that fall and fade.
+class ParticleEffect : public Component {
+  TP_COMPONENT(ParticleEffect)
+ public:
+  float duration = 2.0f;  // how long one burst lives, seconds of game time
+  int count = 80;
+  void Play();
+  void Stop();
+  bool IsAlive() const { return playing_ && age_ < duration; }
+  float age() const { return age_; }
+  void Update() override;
+
+ private:
+  bool playing_ = false;
+  float age_ = 0.0f;
+};
+
+}  // namespace tp
