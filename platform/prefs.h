@@ -13,12 +13,15 @@ namespace tp {
 class PrefStore {
  public:
   // Opens (or creates) the store in `dataDir`. A damaged file is moved aside as
-  // prefs.sqlite3.corrupt-<time>, a warning is logged and the store starts empty.
+  // prefs.sqlite3.corrupt-<UTC time>, a warning is logged and the store starts empty. When no
+  // store can be opened there (or `dataDir` is empty) the values live in memory for this run only.
   explicit PrefStore(const std::filesystem::path& dataDir);
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
+  // A key holds either an integer or a string. Reading it with the other kind's getter gives the
+  // default, as for a missing key.
   int64_t GetInt(const std::string& key, int64_t defaultValue = 0) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
   void SetInt(const std::string& key, int64_t value);
@@ -35,7 +38,7 @@ class PrefStore {
   };
   std::vector<Entry> All() const;
 
-  // The store the game uses; set once by the app at start.
+  // The store the game uses; set once by the app at start. Before that, an in-memory store.
   static PrefStore& Current();
   static void SetCurrent(PrefStore* store);
 

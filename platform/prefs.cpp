@@ -1,0 +1,322 @@
+#include "platform/prefs.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <string_view>
+
+#include "platform/log.h"
+
+// Values are stored with their kind. Reading a value with the other kind's getter (GetInt of a
+// string, GetString of an integer) gives the caller's default, as if the key were missing: the
+// game never mixes kinds under one key, so a mismatch means "not what I stored".
+
+namespace tp {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFileName = "prefs.sqlite3";
+constexpr int kKindInt = 0;
+constexpr int kKindString = 1;
+
+// One prepared statement, finalized with the store.
+struct Statement {
+  sqlite3_stmt* handle = nullptr;
+  Statement() = default;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(handle); }
+};
+
+// Resets and clears a statement's bindings when a call is done with it.
+class StatementUse {
+ public:
+  explicit StatementUse(const Statement& statement) : handle_(statement.handle) {}
+  ~StatementUse() {
+    sqlite3_reset(handle_);
+    sqlite3_clear_bindings(handle_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+  sqlite3_stmt* get() const { return handle_; }
+
+ private:
+  sqlite3_stmt* handle_;
+};
+
+bool IsDamaged(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// UTC now as 20240501T093012Z, for the name of a damaged file moved aside.
+std::string CompactUtcNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// A name beside `file` that is not taken yet: prefs.sqlite3.corrupt-<time>[-n].
+fs::path FreeCorruptName(const fs::path& file) {
+  const std::string base = file.string() + ".corrupt-" + CompactUtcNow();
+  fs::path candidate = base;
+  for (int n = 1; fs::exists(candidate) || fs::exists(candidate.string() + "-wal"); ++n) {
+    candidate = base + "-" + std::to_string(n);
+  }
+  return candidate;
+}
+
+// Why an open failed: a damaged file is moved aside and retried, anything else is not retried.
+enum class OpenResult { Ok, Damaged, Failed };
+
+}  // namespace
+
+struct PrefStore::Impl {
+  // Callback threads may write a preference, so every use of the connection is serialised.
+  mutable std::mutex mutex;
+  sqlite3* db = nullptr;
+  Statement get, setInt, setString, has, remove, all;
+
+  ~Impl() { Close(); }
+
+  void Close() {
+    for (Statement* s : {&get, &setInt, &setString, &has, &remove, &all}) {
+      sqlite3_finalize(s->handle);
+      s->handle = nullptr;
+    }
+    sqlite3_close_v2(db);
+    db = nullptr;
+  }
+
+  std::string LastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+  int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+  int Prepare(Statement& statement, const char* sql) {
+    return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement.handle, nullptr);
+  }
+
+  // PRAGMA quick_check answers one row "ok" for a sound file, otherwise rows describing damage.
+  int QuickCheck() {
+    Statement check;
+    int rc = Prepare(check, "PRAGMA quick_check");
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(check.handle);
+    if (rc != SQLITE_ROW) return rc;
+    return ColumnText(check.handle, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+  }
+
+  int Setup(bool onDisk) {
+    int rc = SQLITE_OK;
+    sqlite3_busy_timeout(db, 2000);
+    if (onDisk) {
+      // WAL with synchronous=NORMAL: a commit has been written to the OS when it returns, which
+      // survives the game being killed; only a power cut can lose the last writes.
+      if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return rc;
+      if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return rc;
+      if ((rc = QuickCheck()) != SQLITE_OK) return rc;
+    }
+    rc = Exec(
+        "CREATE TABLE IF NOT EXISTS prefs ("
+        " key TEXT PRIMARY KEY NOT NULL,"
+        " kind INTEGER NOT NULL,"
+        " int_value INTEGER,"
+        " text_value TEXT)");
+    if (rc != SQLITE_OK) return rc;
+    if ((rc = Prepare(get, "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1")) ||
+        (rc = Prepare(setInt,
+                      "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value)"
+                      " VALUES (?1, 0, ?2, NULL)")) ||
+        (rc = Prepare(setString,
+                      "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value)"
+                      " VALUES (?1, 1, NULL, ?2)")) ||
+        (rc = Prepare(has, "SELECT 1 FROM prefs WHERE key = ?1")) ||
+        (rc = Prepare(remove, "DELETE FROM prefs WHERE key = ?1")) ||
+        (rc = Prepare(all, "SELECT key, kind, int_value, text_value FROM prefs ORDER BY key"))) {
+      return rc;
+    }
+    return SQLITE_OK;
+  }
+
+  OpenResult Open(const fs::path& file) {
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc == SQLITE_OK) rc = Setup(true);
+    if (rc == SQLITE_OK) return OpenResult::Ok;
+    const OpenResult result = IsDamaged(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    if (result == OpenResult::Failed) {
+      Log::Error("Preference store " + file.string() + " cannot be opened: " + LastError());
+    }
+    Close();
+    return result;
+  }
+
+  void OpenInMemory() {
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK || Setup(false) != SQLITE_OK) {
+      Log::Error("Preference store: even an in-memory database failed: " + LastError());
+      Close();
+    }
+  }
+
+  // Moves the damaged file and its side files aside; never deletes anything.
+  static bool MoveAside(const fs::path& file) {
+    const fs::path target = FreeCorruptName(file);
+    std::error_code error;
+    fs::rename(file, target, error);
+    if (error) {
+      Log::Error("Preference store " + file.string() + " is damaged and cannot be moved aside: " +
+                 error.message());
+      return false;
+    }
+    for (const char* side : {"-wal", "-shm"}) {
+      const fs::path sideFile = file.string() + side;
+      if (fs::exists(sideFile, error)) {
+        fs::rename(sideFile, target.string() + side, error);
+        if (error) {
+          Log::Warning("Could not move " + sideFile.string() + " aside: " + error.message());
+        }
+      }
+    }
+    Log::Warning("Preference store " + file.string() + " was damaged; moved it to " +
+                 target.string() + " and started with empty preferences");
+    return true;
+  }
+
+  bool Write(sqlite3_stmt* statement, const std::string& key) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+      Log::Error("Preference \"" + key + "\" was not written: " + LastError());
+      return false;
+    }
+    return true;
+  }
+};
+
+PrefStore::PrefStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()) {
+  if (dataDir.empty()) {
+    impl_->OpenInMemory();
+    return;
+  }
+  std::error_code error;
+  fs::create_directories(dataDir, error);
+  const fs::path file = dataDir / kFileName;
+  OpenResult result = error ? OpenResult::Failed : impl_->Open(file);
+  if (error) {
+    Log::Error("Preference folder " + dataDir.string() + " cannot be created: " + error.message());
+  }
+  if (result == OpenResult::Damaged) {
+    result = Impl::MoveAside(file) ? impl_->Open(file) : OpenResult::Failed;
+  }
+  if (result != OpenResult::Ok) {
+    Log::Error("Preferences are kept in memory only for this run");
+    impl_->OpenInMemory();
+  }
+}
+
+PrefStore::~PrefStore() = default;
+
+int64_t PrefStore::GetInt(const std::string& key, int64_t defaultValue) const {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return defaultValue;
+  StatementUse use(impl_->get);
+  BindKey(use.get(), key);
+  if (sqlite3_step(use.get()) != SQLITE_ROW || sqlite3_column_int(use.get(), 0) != kKindInt) {
+    return defaultValue;
+  }
+  return sqlite3_column_int64(use.get(), 1);
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return defaultValue;
+  StatementUse use(impl_->get);
+  BindKey(use.get(), key);
+  if (sqlite3_step(use.get()) != SQLITE_ROW || sqlite3_column_int(use.get(), 0) != kKindString) {
+    return defaultValue;
+  }
+  return ColumnText(use.get(), 2);
+}
+
+void PrefStore::SetInt(const std::string& key, int64_t value) {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return;
+  StatementUse use(impl_->setInt);
+  BindKey(use.get(), key);
+  sqlite3_bind_int64(use.get(), 2, value);
+  impl_->Write(use.get(), key);
+}
+
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return;
+  StatementUse use(impl_->setString);
+  BindKey(use.get(), key);
+  sqlite3_bind_text(use.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  impl_->Write(use.get(), key);
+}
+
+bool PrefStore::HasKey(const std::string& key) const {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return false;
+  StatementUse use(impl_->has);
+  BindKey(use.get(), key);
+  return sqlite3_step(use.get()) == SQLITE_ROW;
+}
+
+void PrefStore::DeleteKey(const std::string& key) {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return;
+  StatementUse use(impl_->remove);
+  BindKey(use.get(), key);
+  impl_->Write(use.get(), key);
+}
+
+std::vector<PrefStore::Entry> PrefStore::All() const {
+  std::lock_guard lock(impl_->mutex);
+  std::vector<Entry> entries;
+  if (!impl_->db) return entries;
+  StatementUse use(impl_->all);
+  while (sqlite3_step(use.get()) == SQLITE_ROW) {
+    Entry entry;
+    entry.key = ColumnText(use.get(), 0);
+    entry.isString = sqlite3_column_int(use.get(), 1) == kKindString;
+    if (entry.isString) {
+      entry.stringValue = ColumnText(use.get(), 3);
+    } else {
+      entry.intValue = sqlite3_column_int64(use.get(), 2);
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+namespace {
+PrefStore* currentStore = nullptr;
+}
+
+PrefStore& PrefStore::Current() {
+  if (currentStore) return *currentStore;
+  // Nothing was set (a tool or test that never started the app): a store that forgets on exit
+  // keeps the game running instead of crashing.
+  static PrefStore fallback{fs::path()};
+  return fallback;
+}
+
+void PrefStore::SetCurrent(PrefStore* store) { currentStore = store; }
+
+}  // namespace tp

@@ -1,0 +1,137 @@
+#include "platform/resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "platform/log.h"
+
+namespace tp {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& RootPath() {
+  static fs::path root;
+  return root;
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+fs::path BelowRoot(const fs::path& folder) {
+  return folder.is_absolute() ? folder : Resources::Root() / folder;
+}
+
+bool HasExtension(const fs::path& file, std::string_view wanted) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == wanted;
+}
+
+// The regular files of `folder` with the given extension, sorted by file name byte by byte.
+std::vector<fs::path> FilesWithExtension(const fs::path& folder, std::string_view extension) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  fs::directory_iterator it(folder, error);
+  if (error) {
+    Log::Warning("Resource folder " + folder.string() + " cannot be read: " + error.message());
+    return files;
+  }
+  for (const fs::directory_entry& entry : it) {
+    if (entry.is_regular_file(error) && HasExtension(entry.path(), extension)) {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+    return a.stem().string() < b.stem().string();
+  });
+  return files;
+}
+
+// RGBA32 keeps the bytes R, G, B, A in memory order on every machine. The picture's top row
+// becomes the last row of `pixels`.
+Picture ToPicture(const SDL_Surface& rgba, std::string name) {
+  Picture picture;
+  picture.name = std::move(name);
+  picture.width = rgba.w;
+  picture.height = rgba.h;
+  picture.pixels.reserve(static_cast<size_t>(rgba.w) * static_cast<size_t>(rgba.h));
+  const auto* bytes = static_cast<const uint8_t*>(rgba.pixels);
+  for (int row = rgba.h - 1; row >= 0; --row) {
+    const uint8_t* p = bytes + static_cast<ptrdiff_t>(row) * rgba.pitch;
+    for (int x = 0; x < rgba.w; ++x, p += 4) {
+      picture.pixels.push_back(Color::FromBytes(p[0], p[1], p[2], p[3]));
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+void Resources::SetRoot(const fs::path& root) { RootPath() = root; }
+const fs::path& Resources::Root() { return RootPath(); }
+
+std::optional<Picture> Resources::LoadPicture(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) {
+    Log::Warning("Picture " + file.string() + " not found");
+    return std::nullopt;
+  }
+  SurfacePtr loaded(IMG_Load(file.c_str()));
+  if (!loaded) {
+    Log::Warning("Picture " + file.string() + " cannot be decoded: " + IMG_GetError());
+    return std::nullopt;
+  }
+  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) {
+    Log::Warning("Picture " + file.string() + " cannot be converted: " + SDL_GetError());
+    return std::nullopt;
+  }
+  if (SDL_LockSurface(rgba.get()) != 0) {
+    Log::Warning("Picture " + file.string() + " cannot be read: " + SDL_GetError());
+    return std::nullopt;
+  }
+  Picture picture = ToPicture(*rgba, file.stem().string());
+  SDL_UnlockSurface(rgba.get());
+  return picture;
+}
+
+std::vector<Picture> Resources::LoadPictures(const fs::path& folder) {
+  std::vector<Picture> pictures;
+  for (const fs::path& file : FilesWithExtension(BelowRoot(folder), ".png")) {
+    if (std::optional<Picture> picture = LoadPicture(file)) {
+      pictures.push_back(std::move(*picture));
+    }
+  }
+  return pictures;
+}
+
+std::vector<SoundClip> Resources::LoadSoundClips(const fs::path& folder) {
+  std::vector<SoundClip> clips;
+  for (const fs::path& file : FilesWithExtension(BelowRoot(folder), ".wav")) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+      Log::Warning("Sound clip " + file.string() + " cannot be read: " + SDL_GetError());
+      continue;
+    }
+    SDL_FreeWAV(buffer);
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const float length =
+        frameBytes > 0 && spec.freq > 0
+            ? static_cast<float>(static_cast<double>(bytes) / frameBytes / spec.freq)
+            : 0.0f;
+    clips.push_back({file.stem().string(), file, length});
+  }
+  return clips;
+}
+
+}  // namespace tp
