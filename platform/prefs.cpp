@@ -121,15 +121,24 @@ struct PrefStore::Impl {
     return ColumnText(check.handle, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
   }
 
+  void SetPersistentWal(bool persist) {
+    int flag = persist ? 1 : 0;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+  }
+
   int Setup(bool onDisk) {
     int rc = SQLITE_OK;
     sqlite3_busy_timeout(db, 2000);
     if (onDisk) {
+      // Check before anything writes. While checking, SQLite must not delete the -wal file on
+      // close: if the store turns out damaged, that file is part of what gets moved aside.
+      SetPersistentWal(true);
+      if ((rc = QuickCheck()) != SQLITE_OK) return rc;
+      SetPersistentWal(false);
       // WAL with synchronous=NORMAL: a commit has been written to the OS when it returns, which
       // survives the game being killed; only a power cut can lose the last writes.
       if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return rc;
       if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return rc;
-      if ((rc = QuickCheck()) != SQLITE_OK) return rc;
     }
     rc = Exec(
         "CREATE TABLE IF NOT EXISTS prefs ("

@@ -1,0 +1,48 @@
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tp {
+namespace {
+
+TEST(LogTest, TakeReturnsWarningsAndErrorsOnceAndFileGetsEveryLine) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("tessaplot-log-" + std::to_string(getpid()) + ".log");
+  std::filesystem::remove(file);
+  Log::SetEcho(false);
+  Log::TakeWarnings();
+  Log::TakeErrors();
+  Log::OpenFile(file);
+
+  Log::Info("loading pack p1");
+  Log::Warning("first warning");
+  Log::Error("an error");
+  Log::Warning("second warning");
+
+  EXPECT_EQ(Log::TakeWarnings(), (std::vector<std::string>{"first warning", "second warning"}));
+  EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{"an error"});
+  EXPECT_TRUE(Log::TakeWarnings().empty());
+  EXPECT_TRUE(Log::TakeErrors().empty());
+
+  Log::OpenFile({});
+  Log::Info("not in the file");
+  Log::SetEcho(true);
+
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string content = text.str();
+  EXPECT_NE(content.find("[INFO] loading pack p1\n"), std::string::npos) << content;
+  EXPECT_NE(content.find("[WARNING] first warning\n"), std::string::npos);
+  EXPECT_NE(content.find("[ERROR] an error\n"), std::string::npos);
+  EXPECT_EQ(content.find("not in the file"), std::string::npos);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace tp
