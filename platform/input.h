@@ -105,13 +105,12 @@ class Input {
   static void PressKey(Key key);
   static bool GetKeyDown(Key key);
   static void EndFrame();  // clears the keys of the frame
+  // Forget the pointer and the keys (a new scene, tests).
+  static void Reset();
 
   // One touch at a time (the game asks for this at start).
   static void SetMultiTouch(bool enabled);
   static bool MultiTouch();
-
-  // Listeners for the back key (screens register; the newest is called first).
-  static void SetBackKeyListener(std::function<void()> listener);
 
   // Topmost node that catches a hit at this canvas point, or nullptr.
   static Node* HitTest(Vec2 position);

@@ -53,7 +53,9 @@ class RectTransform {
 
  private:
   friend class Node;
+  friend class Layout;
   Node* node_ = nullptr;
+  Vec2 reportedSize_{-1.0f, -1.0f};  // the size components were last told about
 };
 
 }  // namespace tp

@@ -36,9 +36,13 @@ class Scene {
   void Enable(Component& component);
   void Disable(Component& component);
   void NotifyDestroy(Node& node);
+  // Keeps a removed subtree alive until the frame's iteration is over.
+  void Bury(std::unique_ptr<Node> node);
 
   std::unique_ptr<Node> root_;
   std::vector<Node*> pendingDestroy_;
+  std::vector<std::unique_ptr<Node>> graveyard_;
+  int iterating_ = 0;
   bool started_ = false;
 };
 

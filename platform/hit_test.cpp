@@ -1,0 +1,83 @@
+#include "platform/hit_test.h"
+
+#include <algorithm>
+
+#include "platform/node.h"
+#include "platform/ui.h"
+
+namespace tp {
+
+namespace {
+
+void CollectCanvases(Node& node, std::vector<Canvas*>& out) {
+  if (!node.activeSelf()) return;
+  if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) out.push_back(canvas);
+  for (auto& child : node.children()) CollectCanvases(*child, out);
+}
+
+bool CatchesHit(const Node& node, Vec2 point) {
+  for (auto& c : node.components()) {
+    auto* graphic = dynamic_cast<const Graphic*>(c.get());
+    if (graphic && graphic->enabled() && graphic->raycastTarget &&
+        node.rect().ContainsWorldPoint(point))
+      return GroupsBlockRaycasts(node);
+  }
+  return false;
+}
+
+// Children are drawn over their parent, later siblings over earlier ones: test them first.
+Node* HitInSubtree(Node& node, Vec2 point, bool isCanvasRoot) {
+  if (!node.activeSelf() || node.destroyPending()) return nullptr;
+  if (!isCanvasRoot) {
+    if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) return nullptr;  // tested on its own
+  }
+  const auto& children = node.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Node* hit = HitInSubtree(**it, point, false)) return hit;
+  return CatchesHit(node, point) ? &node : nullptr;
+}
+
+}  // namespace
+
+std::vector<Canvas*> CanvasesBottomFirst(Node& root) {
+  std::vector<Canvas*> canvases;
+  CollectCanvases(root, canvases);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+std::vector<Canvas*> CanvasesTopFirst(Node& root) {
+  std::vector<Canvas*> canvases = CanvasesBottomFirst(root);
+  std::reverse(canvases.begin(), canvases.end());
+  return canvases;
+}
+
+Node* HitTestScene(Node& root, Vec2 canvasPoint) {
+  for (Canvas* canvas : CanvasesTopFirst(root))
+    if (Node* hit = HitInSubtree(canvas->node(), canvasPoint, true)) return hit;
+  return nullptr;
+}
+
+bool GroupsBlockRaycasts(const Node& node) {
+  for (const Node* n = &node; n; n = n->parent()) {
+    if (auto* group = n->Get<OpacityGroup>(); group && group->enabled()) {
+      if (!group->blocksRaycasts) return false;
+      if (group->ignoreParentGroups) return true;
+    }
+  }
+  return true;
+}
+
+float GroupAlpha(const Node& node) {
+  float alpha = 1.0f;
+  for (const Node* n = &node; n; n = n->parent()) {
+    if (auto* group = n->Get<OpacityGroup>(); group && group->enabled()) {
+      alpha *= group->alpha;
+      if (group->ignoreParentGroups) break;
+    }
+  }
+  return alpha;
+}
+
+}  // namespace tp

@@ -1,0 +1,217 @@
+#include "platform/input.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/hit_test.h"
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace tp {
+
+// ---- Event trigger and button ------------------------------------------------------------
+
+void EventTrigger::Add(PointerEventKind kind, Callback callback) {
+  entries_.emplace_back(kind, std::move(callback));
+}
+
+void EventTrigger::Fire(PointerEventKind kind, PointerEvent& e) {
+  // A callback may add entries; walk a copy of the current ones.
+  auto entries = entries_;
+  for (auto& [k, callback] : entries)
+    if (k == kind && callback) callback(e);
+}
+
+bool Button::IsInteractable() const {
+  if (!interactable || !enabled()) return false;
+  for (const Node* n = &node(); n; n = n->parent()) {
+    if (auto* group = n->Get<OpacityGroup>(); group && group->enabled()) {
+      if (!group->interactable) return false;
+      if (group->ignoreParentGroups) break;
+    }
+  }
+  return true;
+}
+
+void Button::AddListener(std::string handlerName, std::function<void()> callback) {
+  listeners_.emplace_back(std::move(handlerName), std::move(callback));
+}
+
+bool Button::HasHandler(const std::string& handlerName) const {
+  for (auto& [name, callback] : listeners_)
+    if (name == handlerName) return true;
+  return false;
+}
+
+void Button::Click() {
+  if (!IsInteractable() || !node().activeInHierarchy()) return;
+  auto listeners = listeners_;
+  for (auto& [name, callback] : listeners)
+    if (callback) callback();
+}
+
+void Button::OnPointerDown(PointerEvent&) {
+  if (!IsInteractable()) return;
+  auto listeners = onDown;
+  for (auto& f : listeners) f();
+}
+
+void Button::OnPointerUp(PointerEvent&) {
+  if (!IsInteractable()) return;
+  auto listeners = onUp;
+  for (auto& f : listeners) f();
+}
+
+// ---- The input system ---------------------------------------------------------------------
+
+namespace {
+
+struct PointerState {
+  bool down = false;
+  bool dragging = false;
+  Vec2 position;
+  Vec2 pressPosition;
+  Node* pressNode = nullptr;   // what the hit test found at the press
+  Node* downTarget = nullptr;  // node whose handler took the pointer-down
+  Node* clickTarget = nullptr;
+  Node* dragTarget = nullptr;
+  Node* hovered = nullptr;
+};
+
+PointerState g_pointer;
+std::array<bool, 4> g_keys{};
+bool g_multiTouch = true;
+
+template <class Handler>
+Handler* FindHandler(Node* from, Node** owner = nullptr) {
+  for (Node* n = from; n; n = n->parent()) {
+    if (!n->activeInHierarchy()) continue;
+    for (auto& c : n->components()) {
+      if (!c->enabled()) continue;
+      if (auto* h = dynamic_cast<Handler*>(c.get())) {
+        if (owner) *owner = n;
+        return h;
+      }
+    }
+  }
+  return nullptr;
+}
+
+Node* Root() {
+  Scene* scene = Scene::Current();
+  return scene ? &scene->root() : nullptr;
+}
+
+// Nodes may have been destroyed since the press: keep only those still in the scene.
+bool Alive(Node* node) {
+  if (node == nullptr) return false;
+  Node* root = Root();
+  if (root == nullptr) return false;
+  bool found = false;
+  root->ForEach([&](Node& n) { found = found || &n == node; });
+  return found && !node->destroyPending();
+}
+
+PointerEvent MakeEvent(Vec2 position, Vec2 delta) {
+  PointerEvent e;
+  e.position = position;
+  e.pressPosition = g_pointer.pressPosition;
+  e.delta = delta;
+  e.pressNode = g_pointer.pressNode;
+  return e;
+}
+
+void UpdateHover(Vec2 position) {
+  Node* root = Root();
+  Node* hit = root ? HitTestScene(*root, position) : nullptr;
+  if (hit == g_pointer.hovered) return;
+  PointerEvent e = MakeEvent(position, {});
+  if (Alive(g_pointer.hovered))
+    if (auto* h = FindHandler<PointerExitHandler>(g_pointer.hovered)) h->OnPointerExit(e);
+  g_pointer.hovered = hit;
+  if (hit)
+    if (auto* h = FindHandler<PointerEnterHandler>(hit)) h->OnPointerEnter(e);
+}
+
+}  // namespace
+
+void Input::PointerDown(Vec2 position) {
+  if (g_pointer.down) return;  // one pointer at a time
+  Node* root = Root();
+  g_pointer = PointerState{};
+  g_pointer.down = true;
+  g_pointer.position = g_pointer.pressPosition = position;
+  UpdateHover(position);
+  Node* hit = root ? HitTestScene(*root, position) : nullptr;
+  g_pointer.pressNode = hit;
+  g_pointer.hovered = hit;
+  if (!hit) return;
+  FindHandler<PointerClickHandler>(hit, &g_pointer.clickTarget);
+  FindHandler<DragHandler>(hit, &g_pointer.dragTarget);
+  PointerEvent e = MakeEvent(position, {});
+  if (auto* h = FindHandler<PointerDownHandler>(hit, &g_pointer.downTarget)) h->OnPointerDown(e);
+}
+
+void Input::PointerMove(Vec2 position) {
+  const Vec2 delta = position - g_pointer.position;
+  g_pointer.position = position;
+  UpdateHover(position);
+  if (!g_pointer.down) return;
+  if (!g_pointer.dragging && g_pointer.dragTarget) {
+    const Vec2 moved = position - g_pointer.pressPosition;
+    if (std::hypot(moved.x, moved.y) >= kDragThreshold && Alive(g_pointer.dragTarget)) {
+      g_pointer.dragging = true;
+      // A drag taken by another object than the press cancels the press.
+      if (g_pointer.dragTarget != g_pointer.clickTarget) g_pointer.clickTarget = nullptr;
+      PointerEvent e = MakeEvent(position, delta);
+      if (auto* h = FindHandler<DragHandler>(g_pointer.dragTarget)) h->OnBeginDrag(e);
+    }
+  }
+  if (g_pointer.dragging && Alive(g_pointer.dragTarget)) {
+    PointerEvent e = MakeEvent(position, delta);
+    if (auto* h = FindHandler<DragHandler>(g_pointer.dragTarget)) h->OnDrag(e);
+  }
+}
+
+void Input::PointerUp(Vec2 position) {
+  if (!g_pointer.down) return;
+  if (position.x != g_pointer.position.x || position.y != g_pointer.position.y) PointerMove(position);
+  PointerEvent e = MakeEvent(position, {});
+  if (Alive(g_pointer.downTarget))
+    if (auto* h = FindHandler<PointerUpHandler>(g_pointer.downTarget)) h->OnPointerUp(e);
+  Node* root = Root();
+  Node* hit = root ? HitTestScene(*root, position) : nullptr;
+  Node* clickUnder = nullptr;
+  if (hit) FindHandler<PointerClickHandler>(hit, &clickUnder);
+  if (clickUnder && clickUnder == g_pointer.clickTarget && Alive(clickUnder))
+    if (auto* h = FindHandler<PointerClickHandler>(clickUnder)) h->OnPointerClick(e);
+  if (g_pointer.dragging && Alive(g_pointer.dragTarget))
+    if (auto* h = FindHandler<DragHandler>(g_pointer.dragTarget)) h->OnEndDrag(e);
+  Node* hovered = g_pointer.hovered;
+  g_pointer = PointerState{};
+  g_pointer.position = position;
+  g_pointer.hovered = hovered;
+}
+
+bool Input::IsPointerDown() { return g_pointer.down; }
+Vec2 Input::PointerPosition() { return g_pointer.position; }
+
+void Input::PressKey(Key key) { g_keys[static_cast<size_t>(key)] = true; }
+bool Input::GetKeyDown(Key key) { return g_keys[static_cast<size_t>(key)]; }
+void Input::EndFrame() { g_keys.fill(false); }
+
+void Input::Reset() {
+  g_pointer = PointerState{};
+  g_keys.fill(false);
+}
+
+void Input::SetMultiTouch(bool enabled) { g_multiTouch = enabled; }
+bool Input::MultiTouch() { return g_multiTouch; }
+
+Node* Input::HitTest(Vec2 position) {
+  Node* root = Root();
+  return root ? HitTestScene(*root, position) : nullptr;
+}
+
+}  // namespace tp

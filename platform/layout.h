@@ -1,0 +1,18 @@
+#pragma once
+// The layout step of a frame: aspect-ratio keepers and layout groups place their rectangles,
+// and components hear about rectangles whose size changed.
+
+namespace tp {
+
+class Node;
+
+class Layout {
+ public:
+  // Lays out the active part of a tree, parents before children.
+  static void Run(Node& root);
+
+ private:
+  static void Visit(Node& node);
+};
+
+}  // namespace tp

@@ -1,0 +1,119 @@
+#include "platform/scene.h"
+
+#include <functional>
+
+#include "platform/routine.h"
+
+namespace tp {
+
+namespace {
+Scene* g_current = nullptr;
+constexpr float kDesignWidth = 1080.0f;
+constexpr float kDesignHeight = 1920.0f;
+}  // namespace
+
+Scene::Scene() : root_(std::make_unique<Node>("Scene")) {
+  // The root is the 1080 × 1920 design canvas with its origin at the lower-left corner.
+  RectTransform& r = root_->rect();
+  r.anchorMin = r.anchorMax = {0, 0};
+  r.pivot = {0, 0};
+  r.sizeDelta = {kDesignWidth, kDesignHeight};
+  root_->scene_ = this;
+}
+
+Scene::~Scene() {
+  if (g_current == this) g_current = nullptr;
+  graveyard_.clear();
+  root_.reset();
+}
+
+Scene* Scene::Current() { return g_current; }
+void Scene::SetCurrent(Scene* scene) { g_current = scene; }
+
+void Scene::Start() {
+  if (started_) return;
+  started_ = true;
+  Wake(*root_);
+}
+
+// Awake and enable every component of the active part of a subtree, parents first.
+void Scene::Wake(Node& node) {
+  if (!node.activeSelf()) return;
+  for (size_t i = 0; i < node.components_.size(); ++i) Enable(*node.components_[i]);
+  for (size_t i = 0; i < node.children_.size(); ++i) Wake(*node.children_[i]);
+}
+
+void Scene::Enable(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.enabled_ && !c.enableCalled_ && c.node_->activeInHierarchy()) {
+    c.enableCalled_ = true;
+    c.OnEnable();
+  }
+}
+
+void Scene::Disable(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  c.OnDisable();
+  StopRoutinesOf(&c);
+}
+
+void Scene::NotifyDestroy(Node& node) {
+  for (auto& c : node.components_) {
+    Disable(*c);
+    if (c->awoken_) c->OnDestroy();
+    c->awoken_ = false;
+    c->started_ = true;  // never starts after this
+  }
+  for (auto& ch : node.children_) NotifyDestroy(*ch);
+  node.destroyPending_ = true;
+  std::erase(pendingDestroy_, &node);
+}
+
+void Scene::Bury(std::unique_ptr<Node> node) {
+  if (!node) return;
+  if (iterating_ > 0)
+    graveyard_.push_back(std::move(node));
+  // else the subtree is deleted here
+}
+
+void Scene::UpdateBehaviours() {
+  std::vector<Component*> active;
+  active.reserve(256);
+  std::function<void(Node&)> collect = [&](Node& n) {
+    if (!n.activeSelf() || n.destroyPending_) return;
+    for (auto& c : n.components_)
+      if (c->enabled_) active.push_back(c.get());
+    for (auto& ch : n.children_) collect(*ch);
+  };
+  collect(*root_);
+
+  ++iterating_;
+  for (Component* c : active) {
+    // Anything earlier in the frame may have disabled or destroyed it.
+    if (c->node_->destroyPending_ || !c->enableCalled_ || !c->isActiveAndEnabled()) continue;
+    if (!c->started_) {
+      c->started_ = true;
+      c->Start();
+      if (c->node_->destroyPending_ || !c->isActiveAndEnabled()) continue;
+    }
+    c->Update();
+  }
+  --iterating_;
+}
+
+void Scene::FlushDestroyed() {
+  // Destroying may ask for more destruction; take the list first.
+  // Destroying a node takes its descendants off the list, so no pointer here dangles.
+  while (!pendingDestroy_.empty()) {
+    Node* n = pendingDestroy_.back();
+    pendingDestroy_.pop_back();
+    n->DestroyImmediate();
+  }
+  if (iterating_ == 0) graveyard_.clear();
+}
+
+}  // namespace tp
