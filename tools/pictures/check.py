@@ -16,7 +16,7 @@ from collections import Counter
 from pathlib import Path
 
 from linesolver import count_solutions, line_solve, unknown_cells
-from picture_source import clues, read_source, write_source
+from picture_source import SourceError, clues, read_source, write_source
 
 HERE = Path(__file__).resolve().parent
 LINE_LOGIC_PACKS = ("01", "02", "03")
@@ -104,7 +104,12 @@ def main():
     options = parser.parse_args()
     failed = 0
     for path in sources_of(options.paths):
-        source = read_source(path)
+        try:
+            source = read_source(path)
+        except SourceError as error:
+            print(f"FAIL {error}")
+            failed += 1
+            continue
         line_only = needs_line_logic(path)
         kind, unknown, _ = status(source.solid_grid())
         note = ""
