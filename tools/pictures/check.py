@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks picture sources while drawing: size, line logic and uniqueness of every puzzle.
 
-    check.py [--fix N] [FILE_OR_PACK_FOLDER ...]    (default: every source under src/)
+    check.py [--fix N] [--line] [FILE_OR_PACK_FOLDER ...]    (default: every source under src/)
 
 Packs whose folder starts with 01, 02 or 03 must be solvable by line logic alone; the others
 only need exactly one solution. With --fix N, a source that fails gets up to N squares flipped
@@ -100,6 +100,7 @@ def sources_of(args):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--fix", type=int, default=0)
+    parser.add_argument("--line", action="store_true", help="require line logic for every pack")
     parser.add_argument("paths", nargs="*")
     options = parser.parse_args()
     failed = 0
@@ -110,7 +111,7 @@ def main():
             print(f"FAIL {error}")
             failed += 1
             continue
-        line_only = needs_line_logic(path)
+        line_only = options.line or needs_line_logic(path)
         kind, unknown, _ = status(source.solid_grid())
         note = ""
         if not passes(kind, line_only) and options.fix:
