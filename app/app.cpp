@@ -1,7 +1,40 @@
 #include "app/app.h"
 
+#include <iostream>
+
+#include "app/game_app.h"
+#include "app/options.h"
+#include "app/script_runner.h"
+#include "platform/headless/headless_backend.h"
+
 namespace tp {
 
-int RunApp(int, char**) { return 0; }
+namespace {
+
+int RunHeadless(const Options& options) {
+  if (!std::filesystem::is_regular_file(options.script)) {
+    std::cerr << "tessaplot: cannot read the script " << options.script.string() << " (no such file)\n";
+    return 2;
+  }
+  headless::Backend backend;
+  GameApp app(options);
+  app.Start();
+  ScriptRunner runner(app, backend);
+  return runner.RunFile(options.script);
+}
+
+}  // namespace
+
+int RunDesktop(const Options& options);
+
+int RunApp(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "tessaplot: " << error << "\n" << kUsage;
+    return 2;
+  }
+  return options->headless ? RunHeadless(*options) : RunDesktop(*options);
+}
 
 }  // namespace tp

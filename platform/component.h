@@ -54,6 +54,10 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnRectTransformDimensionsChange() {}
+  // The app goes to the background (true) or returns (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  // The app is about to end.
+  virtual void OnApplicationQuit() {}
 
  private:
   friend class Node;

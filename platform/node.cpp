@@ -42,7 +42,7 @@ void Node::PropagateActivity(bool wasActive) {
   if (wasActive == now || scene_ == nullptr || !scene_->started()) return;
   Scene* scene = scene_;
   std::function<void(Node&)> visit = [&](Node& n) {
-    if (!n.active_) return;  // its subtree did not change
+    if (&n != this && !n.active_) return;  // that subtree stays inactive either way
     for (auto& c : n.components_) {
       if (now)
         scene->Enable(*c);

@@ -117,3 +117,31 @@ void Scene::FlushDestroyed() {
 }
 
 }  // namespace tp
+
+namespace tp {
+
+namespace {
+template <class Fn>
+void ForEachAwakeComponent(Node& root, Fn fn) {
+  std::vector<Component*> all;
+  root.ForEach([&](Node& n) {
+    for (auto& c : n.components()) all.push_back(c.get());
+  });
+  for (Component* c : all)
+    if (c->isActiveAndEnabled()) fn(*c);
+}
+}  // namespace
+
+void Scene::BroadcastApplicationPause(bool paused) {
+  ++iterating_;
+  ForEachAwakeComponent(*root_, [paused](Component& c) { c.OnApplicationPause(paused); });
+  --iterating_;
+}
+
+void Scene::BroadcastApplicationQuit() {
+  ++iterating_;
+  ForEachAwakeComponent(*root_, [](Component& c) { c.OnApplicationQuit(); });
+  --iterating_;
+}
+
+}  // namespace tp

@@ -25,6 +25,10 @@ class Scene {
   // Deletes the subtrees whose destruction was asked for this frame.
   void FlushDestroyed();
 
+  // Tells every awake component that the app goes to the background / returns, or ends.
+  void BroadcastApplicationPause(bool paused);
+  void BroadcastApplicationQuit();
+
   // The scene the game runs in (one at a time).
   static Scene* Current();
   static void SetCurrent(Scene* scene);

@@ -1,0 +1,60 @@
+#include "app/game_app.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/main_scene.h"
+#include "platform/clock.h"
+#include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace tp {
+
+GameApp::GameApp(const Options& options) : options_(options) {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDir, ec);
+  if (ec) Log::Warning("Cannot create the data folder " + options_.dataDir.string() + ": " + ec.message());
+  Log::OpenFile(options_.dataDir / "tessaplot.log");
+  prefs_ = std::make_unique<PrefStore>(options_.dataDir);
+  PrefStore::SetCurrent(prefs_.get());
+  Resources::SetRoot(options_.assets);
+  if (!std::filesystem::is_directory(options_.assets))
+    Log::Error("The assets folder " + options_.assets.string() + " is missing");
+  Random::Seed(options_.seed);
+  Time::Reset();
+  Input::Reset();
+  Scene::SetCurrent(&scene_);
+}
+
+GameApp::~GameApp() {
+  Quit();
+  if (Scene::Current() == &scene_) Scene::SetCurrent(nullptr);
+  PrefStore::SetCurrent(nullptr);
+  Log::OpenFile({});
+}
+
+void GameApp::Start() {
+  BuildMainScene(scene_, options_);
+  scene_.Start();
+}
+
+void GameApp::RunFrame(float realDelta, const std::function<void()>& draw) {
+  Frame::Run(scene_, realDelta, draw);
+}
+
+void GameApp::SetInBackground(bool inBackground) {
+  if (inBackground_ == inBackground) return;
+  inBackground_ = inBackground;
+  scene_.BroadcastApplicationPause(inBackground);
+}
+
+void GameApp::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  SetInBackground(true);
+  scene_.BroadcastApplicationQuit();
+}
+
+}  // namespace tp

@@ -1,0 +1,107 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace tp {
+
+namespace {
+
+// How many words each command takes (-1: the rest of the line, checked by the command).
+const std::map<std::string, int> kArity = {
+    {"wait", 1},  {"frames", 1},     {"tap", 2},        {"down", 2},       {"move", 2},
+    {"up", 2},    {"tapcell", 2},    {"dragcells", 4},  {"press", 1},      {"key", 1},
+    {"background", 0}, {"foreground", 0}, {"setpref", -1}, {"dump", 1},     {"screenshot", 1},
+    {"expect", -1}, {"quit", 0},     {"puzzle", 1},
+};
+
+std::string StripComment(const std::string& line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] == '#' && !quoted) return line.substr(0, i);
+  }
+  return line;
+}
+
+std::string Trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  const size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+bool IsNumber(const std::string& word) {
+  float value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
+// Checks the words of commands whose words are numbers or known names.
+std::string CheckArguments(const ScriptCommand& c) {
+  static const std::map<std::string, int> numeric = {{"wait", 1}, {"frames", 1}, {"tap", 2}, {"down", 2},
+                                                     {"move", 2}, {"up", 2},     {"tapcell", 2}, {"dragcells", 4}};
+  if (auto it = numeric.find(c.name); it != numeric.end())
+    for (const auto& a : c.args)
+      if (!IsNumber(a)) return "'" + a + "' is not a number";
+  if (c.name == "key" && c.args[0] != "BACK" && c.args[0] != "F" && c.args[0] != "S" && c.args[0] != "A")
+    return "unknown key '" + c.args[0] + "' (BACK, F, S or A)";
+  if (c.name == "press" && c.args[0].find('.') == std::string::npos)
+    return "press needs Class.Handler, not '" + c.args[0] + "'";
+  if (c.name == "setpref") {
+    const auto space = c.rest.find_first_of(" \t");
+    if (c.rest.empty() || space == std::string::npos) return "setpref needs KEY VALUE";
+    const std::string value = Trim(c.rest.substr(space));
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    long long n = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (!quoted && (ec != std::errc() || end != value.data() + value.size()))
+      return "setpref value must be an integer or a \"quoted\" string";
+  }
+  if (c.name == "expect") {
+    const auto space = c.rest.find_first_of(" \t");
+    if (c.rest.empty() || space == std::string::npos) return "expect needs FIELD VALUE";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, const std::string& fileName,
+                                                      std::string& error) {
+  std::vector<ScriptCommand> commands;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNumber = 0;
+  while (std::getline(in, raw)) {
+    ++lineNumber;
+    const std::string line = Trim(StripComment(raw));
+    if (line.empty()) continue;
+    ScriptCommand c;
+    c.line = lineNumber;
+    const auto space = line.find_first_of(" \t");
+    c.name = line.substr(0, space);
+    c.rest = space == std::string::npos ? "" : Trim(line.substr(space));
+    std::istringstream words(c.rest);
+    for (std::string w; words >> w;) c.args.push_back(w);
+
+    const auto arity = kArity.find(c.name);
+    std::string problem;
+    if (arity == kArity.end())
+      problem = "unknown command '" + c.name + "'";
+    else if (arity->second >= 0 && static_cast<int>(c.args.size()) != arity->second)
+      problem = c.name + " takes " + std::to_string(arity->second) + " argument(s), got " +
+                std::to_string(c.args.size());
+    else
+      problem = CheckArguments(c);
+    if (!problem.empty()) {
+      error = fileName + ":" + std::to_string(lineNumber) + ": " + problem + ": " + Trim(raw);
+      return std::nullopt;
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+
+}  // namespace tp

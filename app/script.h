@@ -1,0 +1,23 @@
+#pragma once
+// A harness script: one command a line, `#` starts a comment. Parsed whole before it runs, so a
+// bad line fails the run before anything happens.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tp {
+
+struct ScriptCommand {
+  int line = 0;
+  std::string name;               // "wait", "tap", …
+  std::vector<std::string> args;  // the words after the name (a "quoted" word keeps its quotes)
+  std::string rest;               // the text after the name, as written
+};
+
+// Parses a script text; on a bad line returns nothing and sets `error` to a message naming it.
+std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, const std::string& fileName,
+                                                      std::string& error);
+
+}  // namespace tp

@@ -1,0 +1,218 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/game_app.h"
+#include "app/harness_hooks.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/hit_test.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+
+namespace tp {
+
+namespace {
+
+constexpr float kCanvasHeight = 1920.0f;
+
+float Number(const std::string& word) { return std::stof(word); }
+
+// Buttons bound to a handler, the one drawn on top first.
+void CollectButtons(Node& node, const std::string& handler, bool isCanvasRoot, std::vector<Button*>& out) {
+  if (!node.activeSelf()) return;
+  if (!isCanvasRoot)
+    if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) return;
+  const auto& children = node.children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) CollectButtons(**it, handler, false, out);
+  if (auto* button = node.Get<Button>(); button && button->enabled() && button->HasHandler(handler))
+    out.push_back(button);
+}
+
+Node* ClickReceiver(Node* hit) {
+  for (Node* n = hit; n; n = n->parent())
+    for (auto& c : n->components())
+      if (c->enabled() && dynamic_cast<PointerClickHandler*>(c.get())) return n;
+  return nullptr;
+}
+
+}  // namespace
+
+Vec2 ScriptToCanvas(float x, float y) { return {x, kCanvasHeight - y}; }
+
+ScriptRunner::ScriptRunner(GameApp& app, headless::Backend& backend) : app_(app), backend_(backend) {}
+
+int ScriptRunner::RunFile(const std::filesystem::path& script) {
+  std::ifstream in(script, std::ios::binary);
+  if (!in) {
+    std::cerr << "tessaplot: cannot read the script " << script.string() << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto commands = ParseScript(text.str(), script.string(), error);
+  if (!commands) {
+    std::cerr << "tessaplot: " << error << "\n";
+    return 2;
+  }
+  return Run(*commands, script.string());
+}
+
+int ScriptRunner::Run(const std::vector<ScriptCommand>& commands, const std::string& fileName) {
+  for (const auto& c : commands) {
+    std::string error;
+    int status = 0;
+    if (!Execute(c, error, status)) {
+      std::cerr << "tessaplot: " << fileName << ":" << c.line << ": " << c.name << ": " << error << "\n";
+      return status;
+    }
+    if (quit_) break;
+  }
+  return 0;
+}
+
+void ScriptRunner::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    backend_.AdvanceFrame();
+    app_.RunFrame(headless::kFrameStep);
+    events_.Collect();
+  }
+}
+
+void ScriptRunner::Tap(Vec2 canvasPoint) {
+  Input::PointerDown(canvasPoint);
+  Frames(1);
+  Input::PointerUp(canvasPoint);
+  Frames(1);
+}
+
+nlohmann::json ScriptRunner::Snapshot() {
+  events_.Collect();
+  return BuildSnapshot(app_, backend_.record(), events_);
+}
+
+bool ScriptRunner::Press(const std::string& handler, std::string& error) {
+  std::vector<Button*> buttons;
+  for (Canvas* canvas : CanvasesTopFirst(app_.scene().root())) CollectButtons(canvas->node(), handler, true, buttons);
+  for (Button* button : buttons) {
+    if (!button->IsInteractable()) continue;
+    const Vec2 centre = button->rect().WorldRect().Center();
+    if (ClickReceiver(Input::HitTest(centre)) == &button->node()) {
+      Tap(centre);
+      return true;
+    }
+  }
+  error = buttons.empty() ? "no shown button is bound to " + handler
+                          : "no button bound to " + handler + " can be reached (covered or not interactable)";
+  return false;
+}
+
+bool ScriptRunner::DragCells(int x1, int y1, int x2, int y2, std::string& error) {
+  if (x1 != x2 && y1 != y2) {
+    error = "the squares must share a row or a column";
+    return false;
+  }
+  const auto start = BoardCellCenter(x1, y1);
+  const auto end = BoardCellCenter(x2, y2);
+  if (!start || !end) {
+    error = "no board square at one of the ends";
+    return false;
+  }
+  Input::PointerDown(*start);
+  Frames(1);
+  const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+  const int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
+  for (int i = 1; i <= steps; ++i) {
+    const auto point = BoardCellCenter(x1 + dx * i, y1 + dy * i);
+    if (!point) break;
+    Input::PointerMove(*point);
+    Frames(1);
+  }
+  Input::PointerUp(*end);
+  Frames(1);
+  return true;
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& status) {
+  status = 1;
+  const auto& a = c.args;
+  if (c.name == "wait") {
+    Frames(static_cast<int>(std::lround(Number(a[0]) / headless::kFrameStep)));
+  } else if (c.name == "frames") {
+    Frames(static_cast<int>(Number(a[0])));
+  } else if (c.name == "tap") {
+    Tap(ScriptToCanvas(Number(a[0]), Number(a[1])));
+  } else if (c.name == "down" || c.name == "move" || c.name == "up") {
+    const Vec2 p = ScriptToCanvas(Number(a[0]), Number(a[1]));
+    if (c.name == "down") Input::PointerDown(p);
+    if (c.name == "move") Input::PointerMove(p);
+    if (c.name == "up") Input::PointerUp(p);
+    Frames(1);
+  } else if (c.name == "tapcell") {
+    const auto centre = BoardCellCenter(static_cast<int>(Number(a[0])), static_cast<int>(Number(a[1])));
+    if (!centre) {
+      error = "no board square " + a[0] + " " + a[1] + " is shown";
+      return false;
+    }
+    Tap(*centre);
+  } else if (c.name == "dragcells") {
+    return DragCells(static_cast<int>(Number(a[0])), static_cast<int>(Number(a[1])),
+                     static_cast<int>(Number(a[2])), static_cast<int>(Number(a[3])), error);
+  } else if (c.name == "press") {
+    return Press(a[0], error);
+  } else if (c.name == "key") {
+    const Key key = a[0] == "BACK" ? Key::Back : a[0] == "F" ? Key::F : a[0] == "S" ? Key::S : Key::A;
+    Input::PressKey(key);
+    Frames(1);
+  } else if (c.name == "background" || c.name == "foreground") {
+    app_.SetInBackground(c.name == "background");
+  } else if (c.name == "setpref") {
+    const auto space = c.rest.find_first_of(" \t");
+    const std::string key = c.rest.substr(0, space);
+    std::string value = c.rest.substr(space);
+    value = value.substr(value.find_first_not_of(" \t"));
+    if (value.front() == '"')
+      app_.prefs().SetString(key, value.substr(1, value.size() - 2));
+    else
+      app_.prefs().SetInt(key, std::stoll(value));
+  } else if (c.name == "dump") {
+    std::ofstream out(a[0], std::ios::binary | std::ios::trunc);
+    if (!out) {
+      error = "cannot write " + a[0];
+      return false;
+    }
+    out << Snapshot().dump(2) << "\n";
+    backend_.ClearRecord();
+    events_.Clear();
+  } else if (c.name == "expect") {
+    const auto space = c.rest.find_first_of(" \t");
+    const std::string field = c.rest.substr(0, space);
+    std::string text = c.rest.substr(space);
+    text = text.substr(text.find_first_not_of(" \t"));
+    nlohmann::json expected = nlohmann::json::parse(text, nullptr, false);
+    if (expected.is_discarded()) expected = text;  // a bare word compares as a string
+    const nlohmann::json snapshot = Snapshot();
+    if (!snapshot.contains(field)) {
+      error = "the snapshot has no field '" + field + "'";
+      return false;
+    }
+    if (snapshot[field] != expected) {
+      error = field + " is " + snapshot[field].dump() + ", expected " + expected.dump();
+      return false;
+    }
+  } else if (c.name == "screenshot") {
+    if (!WriteScreenshot(app_, a[0], error)) return false;
+  } else if (c.name == "puzzle") {
+    if (!ShowPuzzleFile(app_, a[0], error)) return false;
+    Frames(1);
+  } else if (c.name == "quit") {
+    quit_ = true;
+  }
+  return true;
+}
+
+}  // namespace tp

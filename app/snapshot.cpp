@@ -1,0 +1,40 @@
+#include "app/snapshot.h"
+
+#include "app/game_app.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+
+namespace tp {
+
+void SnapshotEvents::Collect() {
+  for (auto& w : Log::TakeWarnings()) warnings.push_back(std::move(w));
+  for (auto& e : Log::TakeErrors()) errors.push_back(std::move(e));
+}
+
+namespace {
+
+nlohmann::json PrefsSection(PrefStore& store) {
+  nlohmann::json prefs = nlohmann::json::object();
+  for (const auto& entry : store.All()) {
+    if (entry.isString)
+      prefs[entry.key] = entry.stringValue;
+    else
+      prefs[entry.key] = entry.intValue;
+  }
+  return prefs;
+}
+
+}  // namespace
+
+nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const SnapshotEvents& events) {
+  nlohmann::json snapshot = nlohmann::json::object();
+  snapshot["prefs"] = PrefsSection(app.prefs());
+  snapshot["sounds"] = record.sounds;
+  snapshot["haptics"] = record.haptics;
+  snapshot["urls"] = record.urls;
+  snapshot["warnings"] = events.warnings;
+  snapshot["errors"] = events.errors;
+  return snapshot;
+}
+
+}  // namespace tp

@@ -1,0 +1,25 @@
+#include "platform/frame.h"
+
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/layout.h"
+#include "platform/main_thread.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/tween.h"
+
+namespace tp {
+
+void Frame::Run(Scene& scene, float realDelta, const std::function<void()>& draw) {
+  Time::BeginFrame(realDelta);
+  scene.UpdateBehaviours();
+  //TMP Routines::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  //TMP Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  MainThread::Drain();
+  Layout::Run(scene.root());
+  if (draw) draw();
+  scene.FlushDestroyed();
+  Input::EndFrame();
+}
+
+}  // namespace tp

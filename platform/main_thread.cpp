@@ -1,0 +1,28 @@
+#include "platform/main_thread.h"
+
+#include <mutex>
+#include <vector>
+
+namespace tp {
+
+namespace {
+std::mutex g_mutex;
+std::vector<std::function<void()>> g_queue;
+}  // namespace
+
+void MainThread::Post(std::function<void()> action) {
+  std::lock_guard lock(g_mutex);
+  g_queue.push_back(std::move(action));
+}
+
+void MainThread::Drain() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard lock(g_mutex);
+    batch.swap(g_queue);
+  }
+  for (auto& action : batch)
+    if (action) action();
+}
+
+}  // namespace tp

@@ -1,0 +1,24 @@
+#pragma once
+// What the game asks of the operating system: opening links, the clipboard, the share sheet.
+
+#include <string>
+
+namespace tp {
+
+class SystemService {
+ public:
+  virtual ~SystemService() = default;
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual std::string ClipboardText() = 0;
+  // The platform share sheet with a text (on the desktop: the text goes to the clipboard).
+  virtual void ShareText(const std::string& text) = 0;
+};
+
+class System {
+ public:
+  static SystemService& Service();
+  static void SetService(SystemService* service);
+};
+
+}  // namespace tp

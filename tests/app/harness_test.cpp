@@ -1,0 +1,108 @@
+// The game binary as a script harness: statuses, snapshot, error messages.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // stderr and stdout together
+};
+
+class Harness : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("tessaplot-harness-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+    return dir / name;
+  }
+
+  RunResult RunScript(const fs::path& script) {
+    const std::string command = std::string("'") + TESSAPLOT_BINARY + "' --headless --script '" + script.string() +
+                                "' --data-dir '" + (dir / "data").string() + "' 2>&1";
+    RunResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+  }
+};
+
+TEST_F(Harness, ScriptOfWaitSetprefExpectAndDumpRunsToItsEnd) {
+  const fs::path dump = dir / "snapshot.json";
+  const RunResult run = RunScript(Write("ok.script",
+                                  "# a comment line\n"
+                                  "wait 0.5\n"
+                                  "setpref diamond 250   # trailing comment\n"
+                                  "setpref gameData \"a # b\"\n"
+                                  "frames 3\n"
+                                  "expect prefs {\"diamond\":250,\"gameData\":\"a # b\"}\n"
+                                  "dump " + dump.string() + "\n"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream in(dump);
+  const auto snapshot = nlohmann::json::parse(in);
+  EXPECT_EQ(snapshot["prefs"]["diamond"], 250);
+  for (const char* key : {"sounds", "haptics", "urls", "warnings", "errors"})
+    EXPECT_TRUE(snapshot[key].is_array()) << key;
+}
+
+TEST_F(Harness, FailedExpectStopsWithStatusOneNamingTheLine) {
+  const RunResult run = RunScript(Write("fail.script", "setpref diamond 5\nexpect prefs {\"diamond\":6}\nquit\n"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("fail.script:2"), std::string::npos) << run.output;
+}
+
+TEST_F(Harness, BadLinesFailWithStatusTwoBeforeAnythingRuns) {
+  struct Case {
+    const char* script;
+    const char* mention;
+  };
+  const Case cases[] = {
+      {"wait 1\njump 3 4\n", ":3: unknown command 'jump'"},
+      {"tap 10\n", ":2: tap takes 2 argument(s)"},
+      {"wait soon\n", "'soon' is not a number"},
+      {"key ENTER\n", "unknown key 'ENTER'"},
+      {"setpref diamond lots\n", "integer or a \"quoted\" string"},
+      {"press OnClicked\n", "Class.Handler"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunScript(Write("bad.script", std::string("setpref marker 1\n") + c.script));
+    EXPECT_EQ(run.status, 2) << c.script;
+    EXPECT_NE(run.output.find(c.mention), std::string::npos) << run.output;
+  }
+  // Nothing ran: the first line's preference was never written.
+  const RunResult check = RunScript(Write("check.script", "expect prefs {}\n"));
+  EXPECT_EQ(check.status, 0) << check.output;
+}
+
+TEST_F(Harness, MissingScriptIsAClearError) {
+  const RunResult run = RunScript(dir / "nowhere.script");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("cannot read the script"), std::string::npos) << run.output;
+}
+
+TEST_F(Harness, PressWithoutSuchAButtonFails) {
+  const RunResult run = RunScript(Write("press.script", "press Nothing.OnNothing\n"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("no shown button is bound to Nothing.OnNothing"), std::string::npos) << run.output;
+}
+
+}  // namespace
