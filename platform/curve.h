@@ -2,6 +2,7 @@
 // A designer's easing curve: keyframes joined by cubic Hermite segments, the way animation tools
 // draw them. Before the first key and after the last the curve holds the end values.
 
+#include <utility>
 #include <vector>
 
 namespace tp {
