@@ -3,6 +3,7 @@
 #include "app/game_app.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "screens/scene_loader.h"
 
 namespace tp {
 
@@ -28,6 +29,7 @@ nlohmann::json PrefsSection(PrefStore& store) {
 
 nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const SnapshotEvents& events) {
   nlohmann::json snapshot = nlohmann::json::object();
+  if (SceneLoader::IsShowing()) snapshot["screen"] = "SPLASH";
   snapshot["prefs"] = PrefsSection(app.prefs());
   snapshot["sounds"] = record.sounds;
   snapshot["haptics"] = record.haptics;

@@ -6,6 +6,7 @@
 #include "platform/main_thread.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/scene_loading.h"
 #include "platform/tween.h"
 
 namespace tp {
@@ -13,9 +14,10 @@ namespace tp {
 void Frame::Run(Scene& scene, float realDelta, const std::function<void()>& draw) {
   Time::BeginFrame(realDelta);
   scene.UpdateBehaviours();
-  //TMP Routines::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
-  //TMP Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  Routines::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
   MainThread::Drain();
+  SceneLoading::Update();
   Layout::Run(scene.root());
   if (draw) draw();
   scene.FlushDestroyed();

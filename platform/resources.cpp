@@ -1,5 +1,7 @@
 #include "platform/resources.h"
 
+#include <map>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -75,7 +77,10 @@ Picture ToPicture(const SDL_Surface& rgba, std::string name) {
 
 }  // namespace
 
-void Resources::SetRoot(const fs::path& root) { RootPath() = root; }
+void Resources::SetRoot(const fs::path& root) {
+  RootPath() = root;
+  ClearCache();
+}
 const fs::path& Resources::Root() { return RootPath(); }
 
 std::optional<Picture> Resources::LoadPicture(const fs::path& file) {
@@ -103,9 +108,34 @@ std::optional<Picture> Resources::LoadPicture(const fs::path& file) {
   return picture;
 }
 
+namespace {
+// Folders already decoded: the splash decodes the packs once, the screens read them from here.
+std::map<fs::path, std::vector<Picture>>& PictureCache() {
+  static std::map<fs::path, std::vector<Picture>> cache;
+  return cache;
+}
+std::map<fs::path, std::vector<SoundClip>>& ClipCache() {
+  static std::map<fs::path, std::vector<SoundClip>> cache;
+  return cache;
+}
+}  // namespace
+
+void Resources::ClearCache() {
+  PictureCache().clear();
+  ClipCache().clear();
+}
+
 std::vector<Picture> Resources::LoadPictures(const fs::path& folder) {
+  const fs::path resolved = BelowRoot(folder);
+  if (auto it = PictureCache().find(resolved); it != PictureCache().end()) return it->second;
+  std::vector<Picture> pictures = DecodePictures(resolved);
+  if (!pictures.empty()) PictureCache()[resolved] = pictures;
+  return pictures;
+}
+
+std::vector<Picture> Resources::DecodePictures(const fs::path& folder) {
   std::vector<Picture> pictures;
-  for (const fs::path& file : FilesWithExtension(BelowRoot(folder), ".png")) {
+  for (const fs::path& file : FilesWithExtension(folder, ".png")) {
     if (std::optional<Picture> picture = LoadPicture(file)) {
       pictures.push_back(std::move(*picture));
     }
@@ -114,8 +144,10 @@ std::vector<Picture> Resources::LoadPictures(const fs::path& folder) {
 }
 
 std::vector<SoundClip> Resources::LoadSoundClips(const fs::path& folder) {
+  const fs::path resolved = BelowRoot(folder);
+  if (auto it = ClipCache().find(resolved); it != ClipCache().end()) return it->second;
   std::vector<SoundClip> clips;
-  for (const fs::path& file : FilesWithExtension(BelowRoot(folder), ".wav")) {
+  for (const fs::path& file : FilesWithExtension(resolved, ".wav")) {
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
@@ -131,6 +163,7 @@ std::vector<SoundClip> Resources::LoadSoundClips(const fs::path& folder) {
             : 0.0f;
     clips.push_back({file.stem().string(), file, length});
   }
+  if (!clips.empty()) ClipCache()[resolved] = clips;
   return clips;
 }
 

@@ -38,11 +38,18 @@ class Resources {
   static std::optional<Picture> LoadPicture(const std::filesystem::path& file);
 
   // Every picture of a folder, sorted by name. A relative folder is taken below Root().
-  // A missing folder gives an empty list (and a warning).
+  // A missing folder gives an empty list (and a warning). A folder is decoded once and then
+  // served from memory (pack pictures are decoded while the splash shows).
   static std::vector<Picture> LoadPictures(const std::filesystem::path& folder);
 
   // Every sound clip (WAV) of a folder, sorted by name. A relative folder is taken below Root().
   static std::vector<SoundClip> LoadSoundClips(const std::filesystem::path& folder);
+
+  // Forgets the decoded folders (a new root, tests).
+  static void ClearCache();
+
+ private:
+  static std::vector<Picture> DecodePictures(const std::filesystem::path& folder);
 };
 
 }  // namespace tp

@@ -1,0 +1,19 @@
+#pragma once
+// The game's colours, in one place.
+
+#include "platform/geometry.h"
+
+namespace design::palette {
+
+using tp::Color;
+
+inline constexpr Color kInk = Color::FromBytes(38, 50, 72);            // titles and clue numbers
+inline constexpr Color kInkSoft = Color::FromBytes(110, 122, 145);     // secondary text
+inline constexpr Color kPaper = Color::FromBytes(247, 249, 252);       // screen background
+inline constexpr Color kCard = Color::FromBytes(255, 255, 255);        // panels and cards
+inline constexpr Color kAccent = Color::FromBytes(66, 133, 244);       // buttons, progress
+inline constexpr Color kAccentDark = Color::FromBytes(44, 98, 196);
+inline constexpr Color kTrack = Color::FromBytes(222, 229, 240);       // empty bar
+inline constexpr Color kDim = Color{0.08f, 0.1f, 0.16f, 0.6f};         // behind pop-ups
+
+}  // namespace design::palette

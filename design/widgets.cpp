@@ -1,0 +1,47 @@
+#include "design/widgets.h"
+
+namespace design {
+
+tp::Node& Place(tp::Node& parent, const std::string& name, tp::Vec2 center, tp::Vec2 size) {
+  tp::Node& node = parent.AddChild(name);
+  auto& r = node.rect();
+  r.anchorMin = r.anchorMax = {0, 0};
+  r.pivot = {0.5f, 0.5f};
+  r.anchoredPosition = center;
+  r.sizeDelta = size;
+  return node;
+}
+
+tp::Node& Stretch(tp::Node& parent, const std::string& name) {
+  tp::Node& node = parent.AddChild(name);
+  node.rect().StretchToParent();
+  return node;
+}
+
+tp::Image& Panel(tp::Node& node, tp::Color color) {
+  auto& image = node.Add<tp::Image>();
+  image.color = color;
+  return image;
+}
+
+tp::Text& Label(tp::Node& node, const std::string& text, float fontSize, tp::Color color, tp::TextAlign align) {
+  auto& label = node.Add<tp::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.alignment = align;
+  return label;
+}
+
+tp::Button& LabeledButton(tp::Node& parent, const std::string& name, tp::Vec2 center, tp::Vec2 size,
+                          const std::string& text, tp::Color face, tp::Color ink, const std::string& handlerName,
+                          std::function<void()> handler) {
+  tp::Node& node = Place(parent, name, center, size);
+  Panel(node, face);
+  auto& button = node.Add<tp::Button>();
+  button.AddListener(handlerName, std::move(handler));
+  Label(Stretch(node, "Label"), text, size.y * 0.42f, ink);
+  return button;
+}
+
+}  // namespace design

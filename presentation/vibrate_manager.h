@@ -1,0 +1,20 @@
+#pragma once
+// Short impact feedback, gated by the player's vibration setting.
+
+#include "platform/component.h"
+#include "platform/haptics.h"
+
+// The two strengths the game asks for.
+enum class HapticTypes { LightImpact, MediumImpact };
+
+class VibrateManager : public tp::Component {
+  TP_COMPONENT(VibrateManager)
+ public:
+  static VibrateManager* instance();
+
+  // One impact of that kind when vibration is on; no plain-vibration fall-back.
+  void Haptic(HapticTypes types);
+
+  void Awake() override;
+  void OnDestroy() override;
+};
