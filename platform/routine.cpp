@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/log.h"
 
@@ -16,7 +17,9 @@ struct Task {
   Routine::Handle root;
   std::coroutine_handle<> leaf;  // the innermost routine, where the next step goes on
   Wait* wait = nullptr;          // what it is suspended on; lives in the leaf's frame
-  uint64_t waitSetAt = 0;        // the scheduler's update count when the wait began
+  // When the wait began: the frame, and how many scheduler updates had run by then.
+  int64_t waitFrame = 0;
+  uint64_t waitUpdates = 0;
   bool running = false;
   bool stopped = false;
   bool finished = false;  // its frames are gone
@@ -35,7 +38,7 @@ struct Scheduler {
   std::vector<std::unique_ptr<Task>> tasks;
   Task* current = nullptr;  // the task whose step is running
   uint64_t nextId = 1;
-  uint64_t updates = 0;  // Update calls so far; waits begun during one are first checked on the next
+  uint64_t updates = 0;  // Update calls so far
   int walking = 0;       // walks over `tasks` in progress; nothing is removed meanwhile
 };
 
@@ -169,7 +172,8 @@ void Wait::await_suspend(std::coroutine_handle<> handle) {
   Task* task = s.current;
   task->leaf = handle;
   task->wait = this;
-  task->waitSetAt = s.updates;
+  task->waitFrame = Time::FrameCount();
+  task->waitUpdates = s.updates;
 }
 
 bool Wait::Over(float gameDelta, float realDelta) {
@@ -216,10 +220,13 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
 
 void Routines::Update(float gameDelta, float realDelta) {
   Scheduler& s = Sched();
-  const uint64_t now = s.updates;
+  const int64_t frame = Time::FrameCount();
   ForEachTask([&](Task& task) {
     if (task.finished || task.stopped || task.running || task.wait == nullptr) return;
-    if (task.waitSetAt == now) return;  // began this frame: first checked on the next
+    // A wait begun earlier in this frame (by a behaviour, say) is first checked on the next
+    // frame. One begun during this update is not visited again: new routines go to the end of
+    // the list and each routine is resumed once.
+    if (task.waitFrame == frame && task.waitUpdates == s.updates) return;
     bool over = false;
     try {
       over = task.wait->Over(gameDelta, realDelta);

@@ -130,7 +130,8 @@ class Routines {
   // Runs the routine's first step now; refused (with a warning) when the owner is not active.
   static RoutineHandle Start(Component& owner, Routine routine);
   static void Stop(RoutineHandle handle) { handle.Stop(); }
-  // Resumes every routine whose wait is over; called once per frame.
+  // Resumes every routine whose wait is over; called once per frame, after Time::BeginFrame.
+  // A wait begun earlier in the same frame (Time::FrameCount) counts from the next frame.
   static void Update(float gameDelta, float realDelta);
   static int RunningCount();
   static int RunningCountOf(const Component& owner);
