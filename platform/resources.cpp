@@ -148,18 +148,18 @@ std::vector<SoundClip> Resources::LoadSoundClips(const fs::path& folder) {
   if (auto it = ClipCache().find(resolved); it != ClipCache().end()) return it->second;
   std::vector<SoundClip> clips;
   for (const fs::path& file : FilesWithExtension(resolved, ".wav")) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audioFormat{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+    if (!SDL_LoadWAV(file.c_str(), &audioFormat, &buffer, &bytes)) {
       Log::Warning("Sound clip " + file.string() + " cannot be read: " + SDL_GetError());
       continue;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const int frameBytes = SDL_AUDIO_BITSIZE(audioFormat.format) / 8 * audioFormat.channels;
     const float length =
-        frameBytes > 0 && spec.freq > 0
-            ? static_cast<float>(static_cast<double>(bytes) / frameBytes / spec.freq)
+        frameBytes > 0 && audioFormat.freq > 0
+            ? static_cast<float>(static_cast<double>(bytes) / frameBytes / audioFormat.freq)
             : 0.0f;
     clips.push_back({file.stem().string(), file, length});
   }
