@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,25 @@ struct Registry {
   std::vector<TweenPtr> dead;    // kept between compactions so that it keeps its capacity
   int walking = 0;               // walks over `tweens` in progress; nothing is removed meanwhile
 };
+
+// How many running tweens (top-level or nested) have each target. Destroying an object asks for
+// its tweens, so the common case — none — must not walk every tween.
+std::unordered_map<const void*, int>& TargetCounts() {
+  static std::unordered_map<const void*, int> counts;
+  return counts;
+}
+
+void CountTarget(const void* target, int change) {
+  if (target == nullptr) return;
+  auto& counts = TargetCounts();
+  auto it = counts.try_emplace(target, 0).first;
+  it->second += change;
+  if (it->second <= 0) counts.erase(it);
+}
+
+bool HasTweens(const void* target) {
+  return target != nullptr && TargetCounts().contains(target);
+}
 
 Registry& Reg() {
   static Registry registry;
@@ -104,6 +124,10 @@ TweenPtr Tween::SetId(int id) {
 }
 
 TweenPtr Tween::SetTarget(const void* target) {
+  if (IsActive()) {
+    CountTarget(target_, -1);
+    CountTarget(target, +1);
+  }
   target_ = target;
   return shared_from_this();
 }
@@ -143,7 +167,7 @@ void Tween::Kill(bool complete) {
     if (IsActive()) Finish();
     return;
   }
-  state_ = State::Killed;
+  Leave(State::Killed);
   Ended();
   Fire(onKill_);
 }
@@ -217,8 +241,14 @@ void Tween::JumpToEnd() {
   }
 }
 
+void Tween::Leave(State state) {
+  if (state_ != State::Alive) return;
+  state_ = state;
+  CountTarget(target_, -1);
+}
+
 void Tween::Finish() {
-  state_ = State::Completed;
+  Leave(State::Completed);
   Fire(onComplete_);
   Ended();
   Fire(onKill_);
@@ -272,7 +302,7 @@ int KillAllMatching(const Match& match, bool complete) {
 }  // namespace
 
 int Tweens::Kill(const void* target, bool complete) {
-  if (target == nullptr) return 0;
+  if (!HasTweens(target)) return 0;
   return KillAllMatching([target](const Tween& t) { return t.target() == target; }, complete);
 }
 
@@ -286,7 +316,7 @@ void Tweens::KillAll(bool complete) {
 }
 
 bool Tweens::IsTweening(const void* target) {
-  if (target == nullptr) return false;
+  if (!HasTweens(target)) return false;
   bool found = false;
   ForEachTopLevel([&](Tween& t) {
     found = found || AnyMatching(t, [target](const Tween& x) { return x.target() == target; });
@@ -300,10 +330,7 @@ int Tweens::ActiveCount() {
   return count;
 }
 
-void KillTweensOfDestroyedTarget(const void* target) {
-  if (Reg().tweens.empty()) return;
-  Tweens::Kill(target, false);
-}
+void KillTweensOfDestroyedTarget(const void* target) { Tweens::Kill(target, false); }
 
 TweenPtr DelayedCall(float delay, std::function<void()> fn, bool realTime) {
   auto tween = std::make_shared<CallTween>();

@@ -100,6 +100,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void ShowStart();
   void JumpToEnd();
   void Finish();
+  // Leaves the running state for good (keeps the manager's count of targets right).
+  void Leave(State state);
   void Fire(const Callback& fn) const { if (fn) fn(); }
 
   float duration_ = 0.0f;

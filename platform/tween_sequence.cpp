@@ -159,7 +159,7 @@ void Sequence::Ended() {
     if (!item.part || !item.part->IsActive()) continue;
     Tween& part = *item.part;
     const bool reachedEnd = completed && item.shown == part.Span();
-    part.state_ = reachedEnd ? State::Completed : State::Killed;
+    part.Leave(reachedEnd ? State::Completed : State::Killed);
     part.Ended();
     part.Fire(part.onKill_);
   }

@@ -2,7 +2,10 @@
 // A tween of tweens: parts and callbacks placed on one timeline, times counted from the
 // sequence's start. The sequence drives its parts (the manager no longer does); a part reads
 // its start value when the timeline reaches it. Build it at once after NewSequence(); parts
-// added after it has started are refused.
+// added after it has started are refused. The general settings (SetTarget, SetLoops, …) return a
+// TweenPtr, so place the parts first. A sequence plays its timeline linearly: SetEase does not
+// apply to it, only to its parts. Completing it runs the rest of the timeline at once, callbacks
+// included; killing it drops what had not happened yet.
 //
 //   auto seq = NewSequence();
 //   seq->Insert(0.1f, ColorTo(mark, flash, 0.05f)->SetEase(Ease::OutSine));

@@ -40,6 +40,7 @@ TweenPtr PunchPosition(RectTransform& rect, Vec2 punch, float duration, int vibr
 TweenPtr PunchRotation(RectTransform& rect, float degrees, float duration, int vibrato = 10,
                        float elasticity = 1.0f);
 
+// Punches and shakes walk their own path: SetEase does not change them.
 // Shakes: random jolts up to `strength` around the start value, dying out, ending on it.
 // They draw from the game's one random source, so seeded runs repeat.
 TweenPtr ShakePosition(RectTransform& rect, float duration, float strength, int vibrato = 10);

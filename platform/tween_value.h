@@ -24,7 +24,8 @@ class ValueTween final : public Tween {
   ValueTween(Getter getter, Setter setter, T end, float duration)
       : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
-  // Starts from `start` instead of the current value, and shows it at once.
+  // Starts from `start` instead of the current value, and shows it at once. It returns the
+  // typed handle, so chain it before the general settings (which return a TweenPtr).
   std::shared_ptr<ValueTween> From(T start) {
     start_ = start;
     hasFrom_ = true;
