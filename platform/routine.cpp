@@ -62,7 +62,12 @@ void End(Task& task) {
   task.finished = true;
   task.wait = nullptr;
   task.leaf = {};
-  if (auto root = std::exchange(task.root, {})) root.destroy();
+  if (auto root = std::exchange(task.root, {})) {
+    Scheduler& s = Sched();
+    ++s.walking;  // no task may be freed while frames are torn down
+    root.destroy();
+    --s.walking;
+  }
 }
 
 void Resume(Task& task) {
@@ -213,9 +218,10 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
   task->root = root;
   task->leaf = root;
   Task& started = *task;
+  const RoutineHandle handle(started.id);
   s.tasks.push_back(std::move(task));
   Resume(started);
-  return RoutineHandle(started.id);
+  return handle;
 }
 
 void Routines::Update(float gameDelta, float realDelta) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -212,6 +213,30 @@ TEST_F(RoutineTest, StoppingFromInsideEndsAtTheNextWait) {
   EXPECT_TRUE(selfGone);
   Frames(5);
   EXPECT_FALSE(resumed);
+}
+
+// Stops an owner's routines when destroyed; only the last moved-to copy acts.
+struct StopsOnExit {
+  Owner* owner;
+  explicit StopsOnExit(Owner* o) : owner(o) {}
+  StopsOnExit(StopsOnExit&& other) noexcept : owner(std::exchange(other.owner, nullptr)) {}
+  ~StopsOnExit() {
+    if (owner != nullptr) StopRoutinesOf(owner);
+  }
+};
+
+// A parameter lives in the frame until the frame is destroyed, after the routine has ended.
+Routine EndsAtOnce([[maybe_unused]] StopsOnExit guard) { co_return; }
+
+// Tearing a frame down may stop routines, even that frame's own, finished one.
+TEST_F(RoutineTest, FrameTeardownMayStopRoutines) {
+  bool otherDone = false;
+  Routines::Start(owner, SetAfter(WaitSeconds(1.0f), otherDone));
+  RoutineHandle handle = Routines::Start(owner, EndsAtOnce(StopsOnExit(&owner)));
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(Routines::RunningCount(), 0);
+  Frames(60);
+  EXPECT_FALSE(otherDone);
 }
 
 TEST_F(RoutineTest, HandleStopsOneRoutineOnly) {
