@@ -41,7 +41,8 @@ void WriteWav(const fs::path& file, float seconds) {
 
 class Sounds : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / "tessaplot-audio-test";
+  fs::path dir = fs::temp_directory_path() /
+                ("tessaplot-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::unique_ptr<PrefStore> store;
   headless::Backend backend;
   Scene scene;
