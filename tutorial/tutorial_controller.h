@@ -1,0 +1,26 @@
+#pragma once
+// The guided first puzzle. Its step is the whole of its state: the board, the play controller, the
+// game screen and the squares consult it to decide which inputs the current step allows.
+
+#include <cstdint>
+
+#include "platform/component.h"
+
+class TutorialController : public tp::Component {
+  TP_COMPONENT(TutorialController)
+ public:
+  static TutorialController* instance();
+
+  // The current step, 0 … 15. Outside a running tutorial it rests at 0 (never run, or skipped)
+  // or 15 (finished).
+  int32_t TutorialIndex() const { return _tutorialIndex; }
+
+  // Moves to the next step.
+  void IncreaseTutorialIndex();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  int32_t _tutorialIndex = 0;
+};
