@@ -1,6 +1,7 @@
 #include "puzzle/cell_block.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 
@@ -91,9 +92,13 @@ std::string CellBlock::GetRowData() const {
 }
 
 void CellBlock::ReadLetters(std::string& out) const {
+  // Straight through the board's squares: a row's are adjacent, a column's one width apart.
   const int32_t size = Size();
+  const int32_t width = grid->size.x;
+  const size_t first = static_cast<size_t>(dir == Direction::Row ? coord * width : coord);
+  const size_t step = static_cast<size_t>(dir == Direction::Row ? 1 : width);
   out.resize(static_cast<size_t>(size));
-  for (int32_t i = 0; i < size; ++i) out[static_cast<size_t>(i)] = StatusLetter((*this)[i]->status);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = StatusLetter(grid->cells.at(first + i * step)->status);
 }
 
 void CellBlock::PaintedRuns(std::string_view letters, std::vector<int32_t>& out) {
@@ -197,16 +202,23 @@ void CellBlock::UpdateText() {
 }
 
 // Satisfied numbers of an incomplete line carry colour tags; a complete line needs none.
-void CellBlock::BuildText(std::string& out) const {
+void CellBlock::BuildText(std::string& out) {
   out.clear();
+  if (openTag_.empty() || openTagColor_ != grid->CompleteTextColor) {
+    openTagColor_ = grid->CompleteTextColor;
+    openTag_.clear();
+    AppendFormatted(openTag_, tags_mp[1], {HexRGBA(openTagColor_)});
+  }
   const std::string_view separator = dir == Direction::Column ? tags_mp[3] : tags_mp[4];
-  std::string open;
-  AppendFormatted(open, tags_mp[1], {HexRGBA(grid->CompleteTextColor)});
   for (size_t i = 0; i < indicators.size(); ++i) {
     const bool tagged = indicators[i].marked && !isComplete;
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, indicators[i].digit).ptr;
     AppendFormatted(out, tags_mp[0],
-                    {i > 0 ? separator : "", tagged ? open : "",
-                     std::to_string(indicators[i].digit), tagged ? tags_mp[2] : ""});
+                    {i > 0 ? separator : std::string_view(),
+                     tagged ? std::string_view(openTag_) : std::string_view(),
+                     std::string_view(digits, static_cast<size_t>(end - digits)),
+                     tagged ? tags_mp[2] : std::string_view()});
   }
 }
 

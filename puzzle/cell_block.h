@@ -85,7 +85,7 @@ class CellBlock : public tp::Component {
   static void PaintedRuns(std::string_view letters, std::vector<int32_t>& out);
   bool PaintedRunsMatchClue() const;
   void MarkFromBothEnds();
-  void BuildText(std::string& out) const;
+  void BuildText(std::string& out);
 
   // Scratch buffers of the evaluation, kept to avoid allocating on every square change.
   std::string letters_;
@@ -99,4 +99,7 @@ class CellBlock : public tp::Component {
     std::vector<IndicatorState> indicators;
   } shown_;
   std::string textBuffer_;
+  // The opening colour tag, rebuilt only when the complete text colour changes.
+  std::string openTag_;
+  tp::Color openTagColor_;
 };
