@@ -2,13 +2,6 @@
 
 namespace tp {
 
-std::optional<Vec2> BoardCellCenter(int, int) { return std::nullopt; }
-
-bool ShowPuzzleFile(GameApp&, const std::filesystem::path&, std::string& error) {
-  error = "there is no board to show a puzzle on yet";
-  return false;
-}
-
 bool WriteScreenshot(GameApp&, const std::filesystem::path&, std::string& error) {
   error = "screenshots are not available in this build";
   return false;
