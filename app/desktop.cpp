@@ -1,13 +1,111 @@
-// The windowed game.
-#include <iostream>
+// The windowed game: SDL's window, renderer, sound, links and clipboard around one GameApp.
+#include <SDL.h>
 
+#include <iostream>
+#include <memory>
+
+#include "app/game_app.h"
 #include "app/options.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/haptics.h"
+#include "platform/log.h"
+#include "platform/sdl/desktop_system.h"
+#include "platform/sdl/event_translator.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/window.h"
 
 namespace tp {
 
-int RunDesktop(const Options&) {
-  std::cerr << "tessaplot: the desktop window is not built yet; run with --headless --script FILE\n";
-  return 1;
+namespace {
+
+// Sound when an output can open; silence (and a warning) otherwise.
+std::unique_ptr<sdl::MixerDevice> OpenSound() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No sound: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto device = std::make_unique<sdl::MixerDevice>();
+  if (!device->ok()) {
+    Log::Warning("No sound: " + device->error());
+    return nullptr;
+  }
+  return device;
+}
+
+// Frames until the window closes. Away (minimised), the game does not run, as on a phone.
+void RunLoop(GameApp& app, sdl::Window& window) {
+  sdl::SceneRenderer renderer(window.renderer(), sdl::Fonts::Shared());
+  sdl::EventTranslator translator;
+  sdl::FramePacer pacer;
+  const auto draw = [&] { renderer.DrawFrame(app.scene().root()); };
+  for (;;) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (translator.Translate(event, window.PointLetterbox(), window.PointSize())) {
+        case sdl::AppSignal::Background: app.SetInBackground(true); break;
+        case sdl::AppSignal::Foreground:
+          app.SetInBackground(false);
+          pacer.Reset();
+          break;
+        case sdl::AppSignal::Quit:
+          // As a phone pauses an app before ending it: the attempt in progress gets saved.
+          app.SetInBackground(true);
+          app.Quit();
+          return;
+        case sdl::AppSignal::None: break;
+      }
+    }
+    if (app.inBackground()) {
+      SDL_WaitEvent(nullptr);
+      continue;
+    }
+    app.RunFrame(pacer.NextFrame(Time::TargetFrameRate()), draw);
+    SDL_RenderPresent(window.renderer());
+  }
+}
+
+}  // namespace
+
+int RunDesktop(const Options& options) {
+  if (const sdl::Fonts& fonts = sdl::Fonts::Shared(); !fonts.ok()) {
+    std::cerr << "tessaplot: cannot start: " << fonts.error() << "\n";
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "tessaplot: cannot start the display: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  int status = 0;
+  {
+    sdl::Window window;
+    if (!window.ok()) {
+      std::cerr << "tessaplot: " << window.error() << "\n";
+      status = 1;
+    } else {
+      std::unique_ptr<sdl::MixerDevice> sound;  // outlives the game, whose sources play on it
+      sdl::DesktopSystem system;
+      sdl::DesktopHaptics haptics;
+      {
+        GameApp app(options);
+        sound = OpenSound();
+        Audio::SetDevice(sound.get());
+        System::SetService(&system);
+        Haptics::SetService(&haptics);
+        app.Start();
+        RunLoop(app, window);
+      }
+      Audio::SetDevice(nullptr);
+      System::SetService(nullptr);
+      Haptics::SetService(nullptr);
+    }
+  }
+  SDL_Quit();
+  return status;
 }
 
 }  // namespace tp

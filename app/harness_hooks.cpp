@@ -1,10 +1,12 @@
 #include "app/harness_hooks.h"
 
+#include "app/game_app.h"
+#include "platform/sdl/software_canvas.h"
+
 namespace tp {
 
-bool WriteScreenshot(GameApp&, const std::filesystem::path&, std::string& error) {
-  error = "screenshots are not available in this build";
-  return false;
+bool WriteScreenshot(GameApp& app, const std::filesystem::path& file, std::string& error) {
+  return sdl::WriteScreenshot(app.scene().root(), file, error);
 }
 
 }  // namespace tp

@@ -1,0 +1,201 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/hit_test.h"
+#include "platform/node.h"
+#include "platform/sdl/text_layout.h"
+
+namespace tp::sdl {
+
+namespace {
+
+constexpr float kAxisTolerance = 0.01f;  // output pixels
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color Tint(Color c, float alpha) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alpha)}; }
+
+float GroupAlphaBelow(const Node& node, float parentAlpha) {
+  if (auto* group = node.Get<OpacityGroup>(); group && group->enabled())
+    return group->ignoreParentGroups ? group->alpha : parentAlpha * group->alpha;
+  return parentAlpha;
+}
+
+SDL_Vertex Vertex(Vec2 screen, Vec2 uv, SDL_Color color) {
+  return {{screen.x, screen.y}, color, {uv.x, 1.0f - uv.y}};  // texture rows run downwards
+}
+
+void PrepareTexture(SDL_Texture* texture, SDL_Color color) {
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+}
+
+void PrepareFill(SDL_Renderer* renderer, SDL_Color color) {
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  // Opaque fills replace pixels: the software renderer then fills at memory speed.
+  SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts) {}
+
+void SceneRenderer::DrawFrame(Node& root) {
+  SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+  box_ = Letterbox::Fit(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (Canvas* canvas : CanvasesBottomFirst(root)) DrawSubtree(canvas->node(), GroupAlpha(canvas->node()), true);
+  textures_.EndFrame();
+  texts_.EndFrame();
+}
+
+void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot) {
+  if (!node.activeSelf() || node.destroyPending()) return;
+  if (!isCanvasRoot)
+    if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) return;  // drawn in its own turn
+  const float alpha = isCanvasRoot ? parentAlpha : GroupAlphaBelow(node, parentAlpha);
+  for (const auto& component : node.components()) {
+    if (!component->enabled()) continue;
+    if (auto* image = dynamic_cast<const Image*>(component.get()))
+      DrawImage(*image, alpha);
+    else if (auto* raw = dynamic_cast<const RawImage*>(component.get()))
+      DrawRawImage(*raw, alpha);
+    else if (auto* text = dynamic_cast<const Text*>(component.get()))
+      DrawText(*text, alpha);
+  }
+  for (const auto& child : node.children()) DrawSubtree(*child, alpha, false);
+}
+
+Affine SceneRenderer::ToScreen(const RectTransform& rect) const {
+  const float s = box_.scale;
+  const Affine canvasToScreen{s, 0, 0, -s, box_.origin.x, box_.origin.y + kCanvasHeight * s};
+  return canvasToScreen * rect.LocalToWorld();
+}
+
+void SceneRenderer::DrawImage(const Image& image, float alpha) {
+  const SDL_Color color = Tint(image.color, alpha);
+  if (color.a == 0) return;
+  const RectTransform& rect = image.rect();
+  const Affine toScreen = ToScreen(rect);
+  const Rect local = rect.rect();
+  SDL_Texture* texture = nullptr;
+  Vec2 source{0, 0};
+  if (image.sprite) {
+    source = textures_.SourceSize(*image.sprite);
+    if (source.x <= 0) return;  // unreadable file: warned once, nothing drawn
+    const float pixelsPerUnitX = std::hypot(toScreen.a, toScreen.b);
+    const float pixelsPerUnitY = std::hypot(toScreen.c, toScreen.d);
+    // A nine-slice keeps its corners pixel for pixel; anything else is rasterised as drawn.
+    const float ppu = image.sprite->pixelsPerUnit > 0 ? image.sprite->pixelsPerUnit : 1.0f;
+    const Vec2 raster = image.type == ImageType::Sliced
+                            ? Vec2{source.x * pixelsPerUnitX / ppu, source.y * pixelsPerUnitY / ppu}
+                            : Vec2{local.width * pixelsPerUnitX, local.height * pixelsPerUnitY};
+    texture = textures_.ForSprite(*image.sprite, raster).texture;
+    if (!texture) return;
+  }
+  DrawMesh(BuildImageMesh(image, local, source), toScreen, texture, color);
+}
+
+void SceneRenderer::DrawRawImage(const RawImage& image, float alpha) {
+  const SDL_Color color = Tint(image.color, alpha);
+  if (color.a == 0 || !image.texture) return;
+  SDL_Texture* texture = textures_.ForPicture(image.texture);
+  if (!texture) return;
+  const Rect r = image.rect().rect();
+  const std::array<MeshVertex, 4> quad{{{{r.x, r.y}, {0, 0}},
+                                        {{r.x, r.y + r.height}, {0, 1}},
+                                        {{r.x + r.width, r.y + r.height}, {1, 1}},
+                                        {{r.x + r.width, r.y}, {1, 0}}}};
+  DrawQuad(quad, ToScreen(image.rect()), texture, color);
+}
+
+void SceneRenderer::DrawText(const Text& text, float alpha) {
+  if (text.text.empty()) return;
+  // The colour's rgb is rendered into the texture; its alpha and the groups' apply here.
+  const SDL_Color color{255, 255, 255, ToByte(text.color.a * alpha)};
+  if (color.a == 0) return;
+  const Rect r = text.rect().rect();
+  const TextBlock& block = texts_.Get(text, box_.scale, r.width);
+  if (!block.texture) return;
+  const float w = block.width / box_.scale, h = block.height / box_.scale;
+  const float x = r.x + (r.width - w) * HorizontalAnchor(text.alignment);
+  const float y = r.y + (r.height - h) * VerticalAnchor(text.alignment);
+  const std::array<MeshVertex, 4> quad{{{{x, y}, {0, 0}}, {{x, y + h}, {0, 1}}, {{x + w, y + h}, {1, 1}}, {{x + w, y}, {1, 0}}}};
+  DrawQuad(quad, ToScreen(text.rect()), block.texture, color, true);
+}
+
+void SceneRenderer::DrawMesh(const Mesh& mesh, const Affine& toScreen, SDL_Texture* texture, SDL_Color color) {
+  for (const auto& quad : mesh.quads) DrawQuad(quad, toScreen, texture, color);
+  if (mesh.triangles.empty()) return;
+  vertices_.clear();
+  for (const auto& triangle : mesh.triangles)
+    for (const MeshVertex& v : triangle) vertices_.push_back(Vertex(toScreen.Apply(v.position), v.uv, color));
+  if (texture)
+    PrepareTexture(texture, {255, 255, 255, 255});  // the vertices carry the tint
+  else
+    PrepareFill(renderer_, color);
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+bool SceneRenderer::OffScreen(const Vec2* points, int count) const {
+  float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+  for (int i = 1; i < count; ++i) {
+    minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
+    minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
+  }
+  return maxX < 0 || maxY < 0 || minX > outputWidth_ || minY > outputHeight_;
+}
+
+void SceneRenderer::DrawQuad(const std::array<MeshVertex, 4>& quad, const Affine& toScreen, SDL_Texture* texture,
+                             SDL_Color color, bool snapTexture) {
+  const Vec2 p[4] = {toScreen.Apply(quad[0].position), toScreen.Apply(quad[1].position),
+                     toScreen.Apply(quad[2].position), toScreen.Apply(quad[3].position)};
+  if (OffScreen(p, 4)) return;
+  // Lower-left, upper-left, upper-right, lower-right: upright and unmirrored on the output?
+  const bool upright = std::abs(p[0].x - p[1].x) < kAxisTolerance && std::abs(p[2].x - p[3].x) < kAxisTolerance &&
+                       std::abs(p[0].y - p[3].y) < kAxisTolerance && std::abs(p[1].y - p[2].y) < kAxisTolerance &&
+                       p[0].x < p[3].x && p[1].y < p[0].y;
+  if (!upright) {
+    const SDL_Vertex v[4] = {Vertex(p[0], quad[0].uv, color), Vertex(p[1], quad[1].uv, color),
+                             Vertex(p[2], quad[2].uv, color), Vertex(p[3], quad[3].uv, color)};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (texture)
+      PrepareTexture(texture, {255, 255, 255, 255});
+    else
+      PrepareFill(renderer_, color);
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+    return;
+  }
+  // Snapping edges to whole pixels keeps neighbouring quads free of seams and overlaps.
+  SDL_Rect dst;
+  dst.x = static_cast<int>(std::lround(p[0].x));
+  dst.y = static_cast<int>(std::lround(p[1].y));
+  dst.w = static_cast<int>(std::lround(p[3].x)) - dst.x;
+  dst.h = static_cast<int>(std::lround(p[0].y)) - dst.y;
+  if (dst.w <= 0 || dst.h <= 0) return;
+  if (!texture) {
+    PrepareFill(renderer_, color);
+    SDL_RenderFillRect(renderer_, &dst);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  SDL_Rect src;
+  src.x = static_cast<int>(std::lround(quad[0].uv.x * tw));
+  src.y = static_cast<int>(std::lround((1.0f - quad[1].uv.y) * th));
+  src.w = std::max(1, static_cast<int>(std::lround(quad[3].uv.x * tw)) - src.x);
+  src.h = std::max(1, static_cast<int>(std::lround((1.0f - quad[0].uv.y) * th)) - src.y);
+  if (snapTexture && std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+    dst.w = src.w;  // a text drawn at the size it was rendered: copy it pixel for pixel
+    dst.h = src.h;
+  }
+  PrepareTexture(texture, color);
+  SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+}  // namespace tp::sdl
