@@ -1,0 +1,209 @@
+// The nonogram solver: the line solver's deductions, and counting solutions (none, one,
+// several) with and without search.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/solver/line_solver.h"
+
+namespace {
+using namespace tp::solver;
+
+// Line text: '?' unknown, '#' solid, '.' empty.
+std::vector<Cell> LineOf(const std::string& text) {
+  std::vector<Cell> line;
+  for (char c : text) line.push_back(c == '#' ? Cell::Solid : c == '.' ? Cell::Empty : Cell::Unknown);
+  return line;
+}
+
+std::string TextOf(const std::vector<Cell>& line) {
+  std::string text;
+  for (Cell c : line) text += c == Cell::Solid ? '#' : c == Cell::Empty ? '.' : '?';
+  return text;
+}
+
+Grid GridOf(const std::vector<std::string>& rows) {
+  Grid grid;
+  for (const auto& row : rows) {
+    std::vector<bool> r;
+    for (char c : row) r.push_back(c == '#');
+    grid.push_back(r);
+  }
+  return grid;
+}
+
+struct LineCase {
+  std::vector<int> clue;
+  std::string before;
+  std::optional<std::string> after;  // nothing = contradiction
+};
+
+class LineSolverTable : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineSolverTable, Deduces) {
+  const LineCase& c = GetParam();
+  std::vector<Cell> line = LineOf(c.before);
+  const bool ok = SolveLine(c.clue, line);
+  if (!c.after) {
+    EXPECT_FALSE(ok) << c.before << " should contradict";
+  } else {
+    ASSERT_TRUE(ok) << c.before;
+    EXPECT_EQ(TextOf(line), *c.after) << "from " << c.before;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineSolverTable,
+    ::testing::Values(
+        LineCase{{3}, "?????", "??#??"},        // overlap of left-most and right-most
+        LineCase{{5}, "?????", "#####"},        // a clue that fills its line
+        LineCase{{}, "????", "...."},           // empty clue: every square empty
+        LineCase{{1, 1}, "???", "#.#"},         // exact fit with a gap
+        LineCase{{2, 2}, "?????", "##.##"},
+        LineCase{{2, 1}, "??????", "??????"},   // nothing forced
+        LineCase{{2}, "#????", "##..."},        // a solid at the edge anchors the run
+        LineCase{{1}, "??#??", "..#.."},        // the one run is found: the rest is empty
+        LineCase{{3}, "?.???", "..###"},        // the run cannot fit before the gap
+        LineCase{{2}, "?#??", "?#?."},          // the run reaches at most square 2
+        LineCase{{1, 3}, "?????#?", "????##?"},  // the 3 covers square 5: start 3 or 4
+        LineCase{{1, 3}, "#????#?", "#..?##?"},  // the 1 sits at square 0
+        LineCase{{3}, "#.#", std::nullopt},     // contradictions
+        LineCase{{}, "?#?", std::nullopt},
+        LineCase{{4}, "???", std::nullopt},
+        LineCase{{1}, "#?#", std::nullopt},
+        LineCase{{1, 1}, "##?", std::nullopt}));
+
+TEST(LineSolver, KnownSquaresStayAsTheyAre) {
+  std::vector<Cell> line = LineOf("#.#.#");
+  ASSERT_TRUE(SolveLine(std::vector<int>{1, 1, 1}, line));
+  EXPECT_EQ(TextOf(line), "#.#.#");
+}
+
+TEST(Solve, UniqueByLineLogic) {
+  const Grid picture = GridOf({".#.", "###", ".#."});
+  const SolveResult r = Solve(CluesOfGrid(picture));
+  EXPECT_EQ(r.status, Status::Unique);
+  ASSERT_EQ(r.solutions.size(), 1u);
+  EXPECT_EQ(r.solutions[0], picture);
+  EXPECT_TRUE(r.solvedByLineLogic);
+  EXPECT_EQ(r.undecidedAfterLineLogic, 0);
+  EXPECT_EQ(r.searchNodes, 0);
+}
+
+TEST(Solve, CheckerPatternHasTwoSolutions) {
+  Clues clues{2, 2, {{1}, {1}}, {{1}, {1}}};
+  const SolveResult r = Solve(clues);
+  EXPECT_EQ(r.status, Status::Several);
+  ASSERT_EQ(r.solutions.size(), 2u);
+  EXPECT_NE(r.solutions[0], r.solutions[1]);
+  const std::set<Grid> found(r.solutions.begin(), r.solutions.end());
+  EXPECT_TRUE(found.count(GridOf({"#.", ".#"})));
+  EXPECT_TRUE(found.count(GridOf({".#", "#."})));
+  EXPECT_FALSE(r.solvedByLineLogic);
+  EXPECT_EQ(r.undecidedAfterLineLogic, 4);
+}
+
+TEST(Solve, CountsUpToTheLimit) {
+  // Every permutation matrix of 3 x 3 fits: six solutions.
+  Clues clues{3, 3, {{1}, {1}, {1}}, {{1}, {1}, {1}}};
+  const SolveResult three = Solve(clues, 3);
+  EXPECT_EQ(three.status, Status::Several);
+  EXPECT_EQ(three.solutions.size(), 3u);
+  EXPECT_EQ(std::set<Grid>(three.solutions.begin(), three.solutions.end()).size(), 3u);
+  EXPECT_EQ(Solve(clues, 10).solutions.size(), 6u);
+  for (const Grid& g : Solve(clues, 10).solutions) {
+    const Clues back = CluesOfGrid(g);
+    EXPECT_EQ(back.rows, clues.rows);
+    EXPECT_EQ(back.columns, clues.columns);
+  }
+}
+
+TEST(Solve, UniqueOnlyWithSearch) {
+  // Line logic alone stalls on this picture; probing and search show it has one solution.
+  const Grid picture = GridOf({"..##.", ".###.", "#...#", ".##.#", "#...."});
+  const SolveResult r = Solve(CluesOfGrid(picture));
+  EXPECT_EQ(r.status, Status::Unique);
+  ASSERT_EQ(r.solutions.size(), 1u);
+  EXPECT_EQ(r.solutions[0], picture);
+  EXPECT_FALSE(r.solvedByLineLogic);
+  EXPECT_GT(r.undecidedAfterLineLogic, 0);
+}
+
+TEST(Solve, ContradictionsHaveNoSolution) {
+  EXPECT_EQ(Solve(Clues{2, 2, {{3}, {}}, {{1}, {1}}}).status, Status::None);      // longer than its line
+  EXPECT_EQ(Solve(Clues{3, 1, {{1, 2}}, {{1}, {}, {1}}}).status, Status::None);   // 1+1+2 > 3
+  EXPECT_EQ(Solve(Clues{2, 2, {{2}, {}}, {{1}, {}}}).status, Status::None);       // sums differ
+  EXPECT_EQ(Solve(Clues{2, 2, {{2}, {}}, {{2}, {}}}).status, Status::None);       // fits, but crosses
+  EXPECT_EQ(Solve(Clues{2, 2, {{-1}, {}}, {{}, {}}}).status, Status::None);       // negative
+  EXPECT_EQ(Solve(Clues{2, 2, {{1}}, {{1}, {}}}).status, Status::None);           // too few rows
+  EXPECT_EQ(Solve(Clues{0, 0, {}, {}}).status, Status::None);                     // no squares
+  const SolveResult r = Solve(Clues{2, 2, {{2}, {}}, {{2}, {}}});
+  EXPECT_TRUE(r.solutions.empty());
+  EXPECT_FALSE(r.solvedByLineLogic);
+}
+
+TEST(Solve, EmptyLines) {
+  const SolveResult blank = Solve(Clues{4, 3, {{}, {}, {}}, {{}, {}, {}, {}}});
+  EXPECT_EQ(blank.status, Status::Unique);
+  EXPECT_TRUE(blank.solvedByLineLogic);
+  EXPECT_EQ(blank.solutions[0], Grid(3, std::vector<bool>(4, false)));
+  // A "0" clue is an empty line too.
+  EXPECT_EQ(Solve(Clues{2, 2, {{0}, {2}}, {{1}, {0, 1}}}).solutions.at(0), GridOf({"..", "##"}));
+  // Empty rows between solid ones.
+  const Grid picture = GridOf({"#..#", "....", ".##.", "...."});
+  const SolveResult r = Solve(CluesOfGrid(picture));
+  EXPECT_EQ(r.status, Status::Unique);
+  EXPECT_EQ(r.solutions.at(0), picture);
+}
+
+TEST(Clues, OfAGrid) {
+  const Clues c = CluesOfGrid(GridOf({"##", ".#"}));
+  EXPECT_EQ(c.width, 2);
+  EXPECT_EQ(c.height, 2);
+  EXPECT_EQ(c.rows, (std::vector<std::vector<int>>{{2}, {1}}));
+  EXPECT_EQ(c.columns, (std::vector<std::vector<int>>{{1}, {2}}));
+}
+
+TEST(Clues, ParsesBothExportFormats) {
+  const std::string plain = "width 2\nheight 2\nrows\n2\n1\n\ncolumns\n1\n2\n";
+  const std::optional<Clues> a = ParseClues(plain);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a->width, 2);
+  EXPECT_EQ(a->height, 2);
+  EXPECT_EQ(a->rows, (std::vector<std::vector<int>>{{2}, {1}}));
+  EXPECT_EQ(a->columns, (std::vector<std::vector<int>>{{1}, {2}}));
+
+  const std::optional<Clues> b = ParseClues(R"({"ver":[[2],[1]],"hor":[[1],[2]]})");
+  ASSERT_TRUE(b.has_value());
+  EXPECT_EQ(b->rows, a->rows);
+  EXPECT_EQ(b->columns, a->columns);
+  EXPECT_EQ(b->width, 2);
+
+  // Empty clues: an empty line in format 1, [] in format 2.
+  const std::optional<Clues> c = ParseClues("width 3\nheight 2\nrows\n\n1,1\n\ncolumns\n1\n\n1\n");
+  ASSERT_TRUE(c.has_value());
+  EXPECT_EQ(c->rows, (std::vector<std::vector<int>>{{}, {1, 1}}));
+  EXPECT_EQ(c->columns, (std::vector<std::vector<int>>{{1}, {}, {1}}));
+  EXPECT_EQ(ParseClues(R"({"ver":[[],[1,1]],"hor":[[1],[],[1]]})")->columns, c->columns);
+
+  std::string error;
+  EXPECT_FALSE(ParseClues("width x\n", &error).has_value());
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(ParseClues("width 2\nheight 2\nrows\n2\ncolumns\n1\n2\n").has_value());
+  EXPECT_FALSE(ParseClues(R"({"ver":[[2],[1]]})").has_value());
+  EXPECT_FALSE(ParseClues(R"({"ver":[[2],[1x]],"hor":[]})").has_value());
+}
+
+TEST(Clues, TextGrid) {
+  const std::optional<Grid> g = ParseTextGrid("#.#\n.#\n");
+  ASSERT_TRUE(g.has_value());
+  EXPECT_EQ(*g, GridOf({"#.#", ".#."}));
+  EXPECT_EQ(GridToText(*g), "#.#\n.#.\n");
+  EXPECT_FALSE(ParseTextGrid("\n\n").has_value());
+}
+
+}  // namespace
