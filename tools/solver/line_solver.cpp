@@ -354,6 +354,10 @@ bool ParseClueLine(std::string_view line, std::vector<int>& clue) {
   return true;
 }
 
+// The longest side that clue text may declare: far above any puzzle, low enough that a typo
+// cannot ask for gigabytes.
+constexpr int kMaxSide = 1000;
+
 bool ParseKeyValue(std::string_view line, std::string_view key, int& value) {
   line = Trim(line);
   if (line.substr(0, key.size()) != key) return false;
@@ -368,14 +372,18 @@ std::optional<Clues> ParsePlain(std::string_view text, std::string* error) {
   };
   Clues clues;
   skipBlank();
-  if (i >= lines.size() || !ParseKeyValue(lines[i], "width", clues.width) || clues.width <= 0) {
-    Fail(error, "line " + std::to_string(i + 1) + ": expected \"width W\"");
+  if (i >= lines.size() || !ParseKeyValue(lines[i], "width", clues.width) || clues.width <= 0 ||
+      clues.width > kMaxSide) {
+    Fail(error, "line " + std::to_string(i + 1) + ": expected \"width W\" (1 to " +
+                    std::to_string(kMaxSide) + ")");
     return std::nullopt;
   }
   ++i;
   skipBlank();
-  if (i >= lines.size() || !ParseKeyValue(lines[i], "height", clues.height) || clues.height <= 0) {
-    Fail(error, "line " + std::to_string(i + 1) + ": expected \"height H\"");
+  if (i >= lines.size() || !ParseKeyValue(lines[i], "height", clues.height) || clues.height <= 0 ||
+      clues.height > kMaxSide) {
+    Fail(error, "line " + std::to_string(i + 1) + ": expected \"height H\" (1 to " +
+                    std::to_string(kMaxSide) + ")");
     return std::nullopt;
   }
   ++i;

@@ -47,7 +47,9 @@ struct SolveResult {
 // (a contradiction); the line is then left in an unspecified state. O(length × clue count).
 bool SolveLine(std::span<const int> clue, std::span<Cell> line);
 
-// Counts the solutions of `clues` up to `maxSolutions` (at least 1) and returns them.
+// Counts the solutions of `clues` up to `maxSolutions` (at least 1) and returns them. The search
+// stops at the limit, so with maxSolutions = 1 the status Unique only means "at least one"; the
+// default of 2 tells one from several.
 // Clues that do not fit their lines, negative numbers or mismatched sizes give Status::None.
 // Zeros in a clue are ignored (a clue "0" is an empty line).
 SolveResult Solve(const Clues& clues, int maxSolutions = 2);
@@ -58,7 +60,8 @@ Clues CluesOfGrid(const Grid& grid);
 // Reads clues from text: the plain export format 1 of the game ("width W", "height H", "rows",
 // one line per row with numbers joined by ",", an empty line, "columns", one line per column)
 // or the JSON export format 2 ({"ver":[[…],…],"hor":[[…],…]}, rows in "ver", columns in "hor").
-// Returns nothing and sets `error` (when given) on text it cannot read.
+// Format 1 may declare sides of 1 to 1000 squares. Returns nothing and sets `error` (when given)
+// on text it cannot read.
 std::optional<Clues> ParseClues(std::string_view text, std::string* error = nullptr);
 
 // A picture as text, one line per row from the top: '#', 'X', 'x', '*', '1' or 'O' are solid,
