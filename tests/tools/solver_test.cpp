@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ struct LineCase {
   std::string before;
   std::optional<std::string> after;  // nothing = contradiction
 };
+
+// Shown in test names: "clue 1,3 on ?????#?".
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << "clue " << (c.clue.empty() ? "(empty)" : "");
+  for (size_t i = 0; i < c.clue.size(); ++i) *os << (i ? "," : "") << c.clue[i];
+  *os << " on " << c.before;
+}
 
 class LineSolverTable : public ::testing::TestWithParam<LineCase> {};
 
