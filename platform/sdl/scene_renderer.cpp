@@ -40,15 +40,18 @@ void PrepareFill(SDL_Renderer* renderer, SDL_Color color) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, fonts) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* pixels)
+    : renderer_(renderer), pixels_(pixels), textures_(renderer), texts_(renderer, fonts) {}
 
 void SceneRenderer::DrawFrame(Node& root) {
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
   box_ = Letterbox::Fit(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_));
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (pixels_) {
+    FillOpaque({0, 0, outputWidth_, outputHeight_}, {0, 0, 0, 255});
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   for (Canvas* canvas : CanvasesBottomFirst(root)) DrawSubtree(canvas->node(), GroupAlpha(canvas->node()), true);
   textures_.EndFrame();
   texts_.EndFrame();
@@ -142,6 +145,23 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const Affine& toScreen, SDL_Textu
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
+// SDL's software fill writes past the cache, which makes small rectangles — board squares —
+// many times slower than plain stores; into a memory surface we fill them ourselves.
+void SceneRenderer::FillOpaque(const SDL_Rect& rect, SDL_Color color) {
+  if (!pixels_ || pixels_->format->BytesPerPixel != 4) {
+    PrepareFill(renderer_, color);
+    SDL_RenderFillRect(renderer_, &rect);
+    return;
+  }
+  SDL_RenderFlush(renderer_);  // what was drawn before goes first
+  SDL_Rect clipped;
+  const SDL_Rect bounds{0, 0, pixels_->w, pixels_->h};
+  if (!SDL_IntersectRect(&rect, &bounds, &clipped)) return;
+  const Uint32 value = SDL_MapRGBA(pixels_->format, color.r, color.g, color.b, 255);
+  auto* row = static_cast<Uint8*>(pixels_->pixels) + clipped.y * pixels_->pitch + clipped.x * 4;
+  for (int y = 0; y < clipped.h; ++y, row += pixels_->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), clipped.w, value);
+}
+
 bool SceneRenderer::OffScreen(const Vec2* points, int count) const {
   float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
   for (int i = 1; i < count; ++i) {
@@ -179,8 +199,12 @@ void SceneRenderer::DrawQuad(const std::array<MeshVertex, 4>& quad, const Affine
   dst.h = static_cast<int>(std::lround(p[0].y)) - dst.y;
   if (dst.w <= 0 || dst.h <= 0) return;
   if (!texture) {
-    PrepareFill(renderer_, color);
-    SDL_RenderFillRect(renderer_, &dst);
+    if (color.a == 255) {
+      FillOpaque(dst, color);
+    } else {
+      PrepareFill(renderer_, color);
+      SDL_RenderFillRect(renderer_, &dst);
+    }
     return;
   }
   int tw = 0, th = 0;

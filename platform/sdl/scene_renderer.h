@@ -20,7 +20,9 @@ namespace tp::sdl {
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts);
+  // `pixels`: the memory surface behind a software renderer, if that is the target; opaque
+  // rectangles are then filled straight into it (see FillOpaque).
+  SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* pixels = nullptr);
 
   // Clears the whole output (the bars stay black) and draws the tree letterboxed into it.
   void DrawFrame(Node& root);
@@ -41,8 +43,10 @@ class SceneRenderer {
   void DrawQuad(const std::array<MeshVertex, 4>& quad, const Affine& toScreen, SDL_Texture* texture,
                 SDL_Color color, bool snapTexture = false);
   bool OffScreen(const Vec2* points, int count) const;
+  void FillOpaque(const SDL_Rect& rect, SDL_Color color);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* pixels_;
   TextureCache textures_;
   TextCache texts_;
   Letterbox box_;

@@ -32,7 +32,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height) {
     error_ = std::string("the software renderer cannot start: ") + SDL_GetError();
     return;
   }
-  scene_ = std::make_unique<SceneRenderer>(renderer_, fonts);
+  scene_ = std::make_unique<SceneRenderer>(renderer_, fonts, surface_);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

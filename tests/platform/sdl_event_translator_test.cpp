@@ -1,0 +1,98 @@
+// Window events as the game sees them: one pointer, the keys, the app's life-cycle.
+#include "platform/sdl/event_translator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/input.h"
+#include "platform/scene.h"
+
+namespace tp::sdl {
+namespace {
+
+class Events : public ::testing::Test {
+ protected:
+  Scene scene;
+  EventTranslator translator;
+  const Letterbox view = Letterbox::Fit(540, 960);  // half scale, no bars
+
+  void SetUp() override {
+    Scene::SetCurrent(&scene);
+    Input::Reset();
+  }
+  void TearDown() override {
+    Input::Reset();
+    Scene::SetCurrent(nullptr);
+  }
+
+  AppSignal Send(SDL_Event e) { return translator.Translate(e, view, {540, 960}); }
+  static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x, e.motion.y = y, e.motion.which = which;
+    } else {
+      e.button.x = x, e.button.y = y, e.button.which = which, e.button.button = SDL_BUTTON_LEFT;
+    }
+    return e;
+  }
+  static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
+    return e;
+  }
+  static SDL_Event Window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  }
+};
+
+TEST_F(Events, MouseAndTouchAreOnePointerInCanvasUnits) {
+  Send(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480));
+  EXPECT_TRUE(Input::IsPointerDown());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{540, 960}));
+  Send(Mouse(SDL_MOUSEBUTTONUP, 0, 960));
+  EXPECT_FALSE(Input::IsPointerDown());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{0, 0}));
+
+  Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+  EXPECT_TRUE(Input::IsPointerDown());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{540, 1440}));
+  Send(Finger(SDL_FINGERMOTION, 8, 0.9f, 0.9f));               // a second finger is ignored
+  Send(Mouse(SDL_MOUSEMOTION, 10, 10, SDL_TOUCH_MOUSEID));     // and so is SDL's mouse copy
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{540, 1440}));
+  Send(Finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
+  EXPECT_TRUE(Input::IsPointerDown());
+  Send(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+  EXPECT_FALSE(Input::IsPointerDown());
+}
+
+TEST_F(Events, BackAndDeveloperKeys) {
+  for (auto [code, key] : {std::pair{SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_f, Key::F},
+                           {SDLK_s, Key::S}, {SDLK_a, Key::A}}) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    Send(e);
+    EXPECT_TRUE(Input::GetKeyDown(key)) << code;
+    Input::EndFrame();
+  }
+}
+
+TEST_F(Events, MinimiseRestoreAndCloseAreTheAppsLifeCycle) {
+  EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_MINIMIZED)), AppSignal::Background);
+  EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_RESTORED)), AppSignal::Foreground);
+  EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_CLOSE)), AppSignal::Quit);
+  EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_MOVED)), AppSignal::None);
+  SDL_Event e{};
+  for (auto [type, signal] : {std::pair{SDL_APP_WILLENTERBACKGROUND, AppSignal::Background},
+                              {SDL_APP_DIDENTERFOREGROUND, AppSignal::Foreground}, {SDL_QUIT, AppSignal::Quit}}) {
+    e.type = type;
+    EXPECT_EQ(Send(e), signal);
+  }
+}
+
+}  // namespace
+}  // namespace tp::sdl
