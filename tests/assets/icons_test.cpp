@@ -1,5 +1,5 @@
 // The shipped icons and sound clips: every icon renders through SDL2_image and every clip of the
-// clip table (spec Part 7.1) is a WAV file with samples.
+// clip table is a WAV file with samples.
 
 #include <gtest/gtest.h>
 
@@ -67,13 +67,13 @@ TEST(Assets, EveryIconAndClipLoads) {
   for (const char* clip : kClips) {
     const fs::path file = kAssets / "Sounds" / (std::string(clip) + ".wav");
     ASSERT_TRUE(fs::is_regular_file(file)) << file << " is missing";
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &buffer, &length), nullptr) << file << ": " << SDL_GetError();
+    ASSERT_NE(SDL_LoadWAV(file.c_str(), &format, &buffer, &length), nullptr) << file << ": " << SDL_GetError();
     EXPECT_GT(length, 0u) << file;
-    EXPECT_EQ(spec.freq, 44100) << file;
-    EXPECT_EQ(spec.channels, 1) << file;
+    EXPECT_EQ(format.freq, 44100) << file;
+    EXPECT_EQ(format.channels, 1) << file;
     SDL_FreeWAV(buffer);
   }
 }

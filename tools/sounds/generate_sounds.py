@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's sound effects: the twelve clips of the clip table (spec Part 7.1).
+"""Writes the game's sound effects: the twelve clips of the game's clip table.
 
     python3 tools/sounds/generate_sounds.py [OUTPUT_DIR]      (default: assets/Sounds)
 
@@ -274,7 +274,7 @@ def button_pop(rng):
     return c.finish(-7.0, fade_in=0.0005, fade_out=0.01)
 
 
-# Clip name (spec Part 7.1) -> maker. The file is "<name>.wav".
+# Clip name -> maker. The file is "<name>.wav".
 CLIPS = [
     ("Tile.Tap 1", tile_tap),
     ("Complete Line. Correct 1", line_chime),
