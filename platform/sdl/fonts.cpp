@@ -87,3 +87,9 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
 }
 
 }  // namespace tp::sdl
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig loses a few hundred bytes while it parses its configuration, once per process;
+// the leak checker of sanitizer builds is told so instead of failing every run that draws text.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
