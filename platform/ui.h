@@ -88,6 +88,15 @@ class Canvas : public Component {
   int sortingOrder = 0;
 };
 
+// How a canvas of the 1080 × 1920 design maps to the screen: the design's reference size and
+// the size in pixels of the screen it is shown on.
+class CanvasScaler : public Component {
+  TP_COMPONENT(CanvasScaler)
+ public:
+  Vec2 referenceResolution{1080.0f, 1920.0f};
+  Vec2 screenPixels{1080.0f, 1920.0f};
+};
+
 // Keeps a rectangle at a width ÷ height ratio (applied by the layout step).
 class AspectRatioKeeper : public Component {
   TP_COMPONENT(AspectRatioKeeper)

@@ -1,0 +1,107 @@
+#include "presentation/pool_manager.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/node.h"
+
+namespace {
+
+GPoolManager* g_instance = nullptr;
+
+constexpr const char* kSpawnNull = "Error Unable Spawn null Object";
+constexpr const char* kDespawnNull = "Error Unable Despawn null Object";
+constexpr const char* kUnknown = "Unknown Despawn Object";
+
+}  // namespace
+
+tp::Node* GPoolManager::ObjectPool::Get() {
+  tp::Node* obj = nullptr;
+  if (!objectPool.empty()) {
+    obj = objectPool.back();
+    objectPool.pop_back();
+  } else {
+    obj = Create();
+  }
+  spawned.push_back(obj);
+  return obj;
+}
+
+tp::Node* GPoolManager::ObjectPool::Create() const { return &gameObject->Instantiate(nullptr); }
+
+void GPoolManager::ObjectPool::Push(tp::Node* obj) { objectPool.push_back(obj); }
+
+bool GPoolManager::ObjectPool::Check(const tp::Node* obj) const {
+  return std::find(spawned.begin(), spawned.end(), obj) != spawned.end();
+}
+
+std::vector<tp::Node*>& GPoolManager::ObjectPool::GetSpawned(std::vector<tp::Node*>& buffer) const {
+  buffer.assign(spawned.begin(), spawned.end());
+  return buffer;
+}
+
+GPoolManager* GPoolManager::instance() { return g_instance; }
+
+void GPoolManager::Awake() { g_instance = this; }
+
+void GPoolManager::OnDestroy() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+GPoolManager::ObjectPool* GPoolManager::FindPool(const tp::Node* templateObject) const {
+  for (const auto& pool : m_Pools)
+    if (pool->gameObject == templateObject) return pool.get();
+  return nullptr;
+}
+
+tp::Node* GPoolManager::Spawn(tp::Node* templateObject) {
+  if (templateObject == nullptr) {
+    tp::Log::Error(kSpawnNull);
+    return nullptr;
+  }
+  ObjectPool* pool = FindPool(templateObject);
+  if (pool == nullptr) pool = m_Pools.emplace_back(std::make_unique<ObjectPool>(templateObject)).get();
+  tp::Node* obj = pool->Get();
+  obj->SetActive(true);
+  obj->SetParent(nullptr);
+  return obj;
+}
+
+void GPoolManager::Despawn(tp::Node* obj) {
+  if (obj == nullptr) {
+    tp::Log::Error(kDespawnNull);
+    return;
+  }
+  bool found = false;
+  for (const auto& pool : m_Pools) {
+    if (!pool->Check(obj)) continue;
+    DespawnAndReset(*pool, obj);
+    found = true;
+  }
+  if (!found) tp::Log::Error(kUnknown);
+}
+
+void GPoolManager::DespawnAndReset(ObjectPool& pool, tp::Node* obj) {
+  obj->SetActive(false);
+  obj->SetParent(&node());
+  std::erase(pool.spawned, obj);
+  pool.Push(obj);
+}
+
+void GPoolManager::DespawnAll(tp::Node* templateObject) {
+  if (templateObject == nullptr) {
+    tp::Log::Error(kDespawnNull);
+    return;
+  }
+  ObjectPool* pool = FindPool(templateObject);
+  if (pool == nullptr) {
+    tp::Log::Error(kUnknown);
+    return;
+  }
+  // Through a copy of the list: every return shrinks `spawned`.
+  for (tp::Node* obj : pool->GetSpawned(m_Buffer)) DespawnAndReset(*pool, obj);
+}
+
+void GPoolManager::DespawnEverything() {
+  for (size_t i = 0; i < m_Pools.size(); ++i) DespawnAll(m_Pools[i]->gameObject);
+}
