@@ -1,0 +1,201 @@
+#include "design/board_design.h"
+
+#include <memory>
+#include <string>
+
+#include "design/board_palette.h"
+#include "design/palette.h"
+#include "design/widgets.h"
+#include "platform/node.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "puzzle/cell.h"
+#include "puzzle/cell_block.h"
+#include "puzzle/grid.h"
+
+namespace design {
+
+namespace {
+
+namespace bp = board_palette;
+using L = BoardLayout;
+
+constexpr float kBackdropPadding = 8;
+constexpr float kRimWidth = 3;
+constexpr float kGroupLineWidth = 3;
+constexpr float kStartFontSize = 34;
+// Room between the clue numbers and the board, and at the far end of a clue line.
+constexpr float kColumnNumbersNearBoard = 7;
+constexpr float kRowNumbersNearBoard = 9;
+constexpr float kNumbersFarEnd = 3;
+
+tp::SpriteRef Icon(const std::string& name, const std::string& file) {
+  auto sprite = std::make_shared<tp::Sprite>();
+  sprite->name = name;
+  sprite->file = tp::Resources::Root() / "icons" / file;
+  return sprite;
+}
+
+// A drawn rectangle that lets touches through to the board.
+tp::Image& Plain(tp::Node& node, tp::Color color) {
+  tp::Image& image = Panel(node, color);
+  image.raycastTarget = false;
+  return image;
+}
+
+// A child covering its parent grown outwards by the given amounts (negative: inwards).
+tp::Node& Around(tp::Node& parent, const std::string& name, float left, float bottom, float right, float top) {
+  tp::Node& node = Stretch(parent, name);
+  node.rect().SetOffsetMin({-left, -bottom});
+  node.rect().SetOffsetMax({right, top});
+  return node;
+}
+
+// An icon at the centre of its parent; the square sizes it to half a square.
+tp::Image& CentredIcon(tp::Node& parent, const std::string& name, const std::string& file, tp::Color color) {
+  tp::Node& node = parent.AddChild(name);
+  tp::RectTransform& r = node.rect();
+  r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+  r.anchoredPosition = {0, 0};
+  tp::Image& image = Plain(node, color);
+  image.sprite = Icon(name, file);
+  image.preserveAspect = true;
+  node.SetActive(false);
+  return image;
+}
+
+Cell& BuildSquareTemplate(tp::Node& container) {
+  tp::Node& node = Stretch(container, "Cell");
+  Cell& cell = node.Add<Cell>();
+  cell.CrossHint = bp::kCrossHint;
+  cell.Mark = &Plain(Stretch(node, "Mark"), bp::kSquare);
+  // A white cross: the square tints it, in the cross colour or the faint preview colour.
+  cell.Cross = &CentredIcon(node, "Cross", "cell_cross_white.svg", bp::kCross);
+  cell.Check = &CentredIcon(node, "Check", "cell_check.svg", bp::kHintTick);
+  cell.Highlight = &Plain(Stretch(node, "Highlight"), bp::kSquare.WithAlpha(0.0f));
+  node.SetActive(false);
+  return cell;
+}
+
+// A clue line: its background, the tutorial's highlight over it, and the numbers, which sit next
+// to the board — at the bottom of a column, at the right end of a row.
+CellBlock& BuildClueLineTemplate(tp::Node& container, Grid& grid, CellBlock::Direction dir) {
+  const bool column = dir == CellBlock::Direction::Column;
+  tp::Node& node = Stretch(container, column ? "Column" : "Row");
+  CellBlock& line = node.Add<CellBlock>();
+  line.grid = &grid;
+  line.dir = dir;
+  line.background = &Plain(node, bp::kClueBackground);
+
+  tp::Node& highlight = Stretch(node, "TutorialHighlight");
+  line.backgroundTutorial = &Plain(highlight, bp::kTutorialHighlight);
+  highlight.SetActive(false);
+
+  tp::Node& numbers = column ? Around(node, "Numbers", 0, -kColumnNumbersNearBoard, 0, -kNumbersFarEnd)
+                             : Around(node, "Numbers", -kNumbersFarEnd, 0, -kRowNumbersNearBoard, 0);
+  tp::Text& text = Label(numbers, "", kStartFontSize, bp::kClueText, column ? tp::TextAlign::Bottom : tp::TextAlign::Right);
+  text.wrap = false;  // a column's numbers stand one a line; nothing else may break them
+  line.text_mp = &text;
+
+  node.SetActive(false);
+  return line;
+}
+
+// The clue lines' containers hang on the board's edges, so they follow its columns and rows
+// whatever shape the board takes.
+tp::Node& ColumnClueContainer(tp::Node& board) {
+  tp::Node& node = board.AddChild("ColumnClues");
+  tp::RectTransform& r = node.rect();
+  r.anchorMin = {0, 1};
+  r.anchorMax = {1, 1};
+  r.pivot = {0.5f, 0};
+  r.anchoredPosition = {0, L::kClueGap};
+  r.sizeDelta = {0, L::kColumnClueHeight};
+  return node;
+}
+
+tp::Node& RowClueContainer(tp::Node& board) {
+  tp::Node& node = board.AddChild("RowClues");
+  tp::RectTransform& r = node.rect();
+  r.anchorMin = {0, 0};
+  r.anchorMax = {0, 1};
+  r.pivot = {1, 0.5f};
+  r.anchoredPosition = {-L::kClueGap, 0};
+  r.sizeDelta = {L::kRowClueWidth, 0};
+  return node;
+}
+
+// Group lines run across the board and on through the clue area beside it. The board moves
+// their anchors; the design gives their thickness and reach.
+tp::RectTransform& GroupLine(tp::Node& board, int index) {
+  const bool vertical = index % 2 == 0;
+  tp::Node& node = board.AddChild("Divider " + std::to_string(index));
+  tp::RectTransform& r = node.rect();
+  r.pivot = {0.5f, 0.5f};
+  if (vertical) {
+    const float reach = L::kClueGap + L::kColumnClueHeight;
+    r.anchorMin = {0, 0};
+    r.anchorMax = {0, 1};
+    r.sizeDelta = {kGroupLineWidth, reach};
+    r.anchoredPosition = {0, reach / 2};
+  } else {
+    const float reach = L::kClueGap + L::kRowClueWidth;
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 0};
+    r.sizeDelta = {reach, kGroupLineWidth};
+    r.anchoredPosition = {-reach / 2, 0};
+  }
+  Plain(node, bp::kGroupLine);
+  node.SetActive(false);
+  return r;
+}
+
+void SetColours(Grid& grid) {
+  grid.solidColor = bp::kPaint;
+  grid.crossColor = bp::kCross;
+  grid.errorColor = bp::kError;
+  grid.IncompleteBackgroundColor = bp::kClueBackground;
+  grid.CompleteBackgroundColor = bp::kClueBackgroundComplete;
+  grid.IncompleteTextColor = bp::kClueText;
+  grid.CompleteTextColor = bp::kClueTextComplete;
+}
+
+}  // namespace
+
+Grid& BuildBoard(tp::Node& screen) {
+  tp::Node& frame = screen.AddChild("BoardFrame");
+  tp::RectTransform& f = frame.rect();
+  f.anchorMin = f.anchorMax = {0, 1};
+  f.pivot = {0, 1};  // the board fits itself to a puzzle from its top-left corner
+  f.anchoredPosition = {L::kFrameLeft, -L::kFrameTop};
+  f.sizeDelta = {L::kFrameSide, L::kFrameSide};
+
+  tp::Node& backdrop = Around(frame, "Backdrop", kBackdropPadding + L::kClueGap + L::kRowClueWidth, kBackdropPadding,
+                              kBackdropPadding, kBackdropPadding + L::kClueGap + L::kColumnClueHeight);
+  Plain(backdrop, bp::kBackdrop);
+  Plain(Around(frame, "Rim", kRimWidth, kRimWidth, kRimWidth, kRimWidth), bp::kGroupLine);
+
+  tp::Node& board = Stretch(frame, "Board");
+  board.rect().pivot = {0, 1};
+  Panel(board, bp::kGridLine);  // catches the board's touches
+  Grid& grid = board.Add<Grid>();
+  SetColours(grid);
+  grid.GridRectTransform = &f;
+  grid.BackGroundRectTranform = &backdrop.rect();
+
+  grid.cellTemplate = &BuildSquareTemplate(Stretch(board, "Cells"));
+  grid.colTemplate = &BuildClueLineTemplate(ColumnClueContainer(board), grid, CellBlock::Direction::Column);
+  grid.rowTemplate = &BuildClueLineTemplate(RowClueContainer(board), grid, CellBlock::Direction::Row);
+  for (int i = 0; i < static_cast<int>(grid.dividers.size()); ++i) grid.dividers[static_cast<size_t>(i)] = &GroupLine(board, i);
+  return grid;
+}
+
+tp::Node& BuildGameScreen(tp::Node& parent) {
+  tp::Node& canvas = Stretch(parent, "GAME");
+  canvas.Add<tp::Canvas>();
+  Panel(canvas, palette::kPaper);
+  BuildBoard(canvas);
+  return canvas;
+}
+
+}  // namespace design
