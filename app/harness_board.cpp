@@ -1,13 +1,111 @@
-// The harness's view of the board: where its squares are, and showing a picture as a board.
+// The harness's view of the board: where its squares are, showing a picture as a board, and the
+// board's part of the snapshot.
+#include "app/harness_board.h"
+
+#include <string>
+
+#include "app/game_app.h"
 #include "app/harness_hooks.h"
+#include "platform/node.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "puzzle/cell.h"
+#include "puzzle/cell_block.h"
+#include "puzzle/cell_status.h"
+#include "puzzle/grid.h"
+#include "puzzle/picture_data.h"
+#include "screens/scene_loader.h"
 
 namespace tp {
 
-std::optional<Vec2> BoardCellCenter(int, int) { return std::nullopt; }
+namespace {
 
-bool ShowPuzzleFile(GameApp&, const std::filesystem::path&, std::string& error) {
-  error = "there is no board to show a puzzle on yet";
-  return false;
+// Packs go up to 20 × 20; a preview of a photo would build millions of squares.
+constexpr int kLargestPreviewSide = 50;
+
+// The board, once it holds a puzzle.
+Grid* BoardWithPuzzle(Scene& scene) {
+  Grid* grid = scene.root().GetInChildren<Grid>(true);
+  if (grid == nullptr || grid->genSize.x <= 0 || grid->cells.empty()) return nullptr;
+  return grid;
+}
+
+// A preview does not wait for the splash: the main scene wakes at once. Nothing is stored.
+void HandOverFromSplash(Scene& scene) {
+  SceneLoader* loader = scene.root().GetInChildren<SceneLoader>(true);
+  if (loader == nullptr) return;
+  if (Node* main = scene.root().Find("Main")) main->SetActive(true);
+  loader->node().DestroyImmediate();
+}
+
+nlohmann::json LineField(const Grid& grid, bool rows, auto field) {
+  nlohmann::json lines = nlohmann::json::array();
+  const size_t width = static_cast<size_t>(grid.size.x);
+  for (size_t u = rows ? width : 0; u < (rows ? grid.columns.size() : width); ++u) lines.push_back(field(*grid.columns[u]));
+  return lines;
+}
+
+}  // namespace
+
+std::optional<Vec2> BoardCellCenter(int x, int y) {
+  Scene* scene = Scene::Current();
+  Grid* grid = scene ? BoardWithPuzzle(*scene) : nullptr;
+  if (grid == nullptr || !grid->node().activeInHierarchy() || !grid->HasCell({x, y})) return std::nullopt;
+  return grid->rect().TransformPoint(grid->GetPosByCoord({x, y}));
+}
+
+bool ShowPuzzleFile(GameApp& app, const std::filesystem::path& file, std::string& error) {
+  const std::optional<Picture> picture = Resources::LoadPicture(file);
+  if (!picture) {
+    error = "cannot read the picture " + file.string() + " (missing, or not an image)";
+    return false;
+  }
+  if (picture->width > kLargestPreviewSide || picture->height > kLargestPreviewSide) {
+    error = "the picture " + file.string() + " is " + std::to_string(picture->width) + " x " +
+            std::to_string(picture->height) + " squares; a board shows at most " +
+            std::to_string(kLargestPreviewSide) + " a side";
+    return false;
+  }
+  Scene& scene = app.scene();
+  Node* screen = scene.root().Find("Main/GAME");
+  Grid* grid = screen ? screen->GetInChildren<Grid>(true) : nullptr;
+  if (grid == nullptr) {
+    error = "the main scene has no game screen with a board";
+    return false;
+  }
+  HandOverFromSplash(scene);
+  screen->SetActive(true);
+  grid->SetupForData(PictureData(*picture));
+  return true;
+}
+
+std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
+  const Grid* grid = BoardWithPuzzle(scene);
+  if (grid == nullptr) return std::nullopt;
+  std::string letters;
+  letters.reserve(grid->cells.size());
+  for (const Cell* cell : grid->cells) letters += StatusLetter(cell->status);
+
+  const auto numbers = [](const CellBlock& line) {
+    nlohmann::json digits = nlohmann::json::array();
+    for (const IndicatorState& indicator : line.indicators) digits.push_back(indicator.digit);
+    return digits;
+  };
+  const auto marks = [](const CellBlock& line) {
+    nlohmann::json marked = nlohmann::json::array();
+    for (const IndicatorState& indicator : line.indicators) marked.push_back(indicator.marked);
+    return marked;
+  };
+  const auto complete = [](const CellBlock& line) { return nlohmann::json(line.isComplete); };
+
+  return nlohmann::json{
+      {"width", grid->size.x},
+      {"height", grid->size.y},
+      {"cells", letters},
+      {"clues", {{"columns", LineField(*grid, false, numbers)}, {"rows", LineField(*grid, true, numbers)}}},
+      {"marked", {{"columns", LineField(*grid, false, marks)}, {"rows", LineField(*grid, true, marks)}}},
+      {"complete", {{"columns", LineField(*grid, false, complete)}, {"rows", LineField(*grid, true, complete)}}},
+  };
 }
 
 }  // namespace tp

@@ -1,11 +1,13 @@
 #include "app/main_scene.h"
 
 #include "app/options.h"
+#include "design/board_design.h"
 #include "design/splash_design.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
+#include "presentation/pool_manager.h"
 #include "presentation/vibrate_manager.h"
 #include "progress/pack_manifest.h"
 #include "screens/constant.h"
@@ -25,9 +27,12 @@ Node& BuildMainContent(Node& root) {
   main.SetActive(false);
   main.AddChild("GameManager").Add<GameManager>();
   main.AddChild("VibrateManager").Add<VibrateManager>();
+  main.AddChild("PoolManager").Add<GPoolManager>();
   Node& canvas = main.AddChild("Canvas");
   canvas.rect().StretchToParent();
   canvas.Add<Canvas>();
+  // The game screen with the board, hidden until a level (or a preview) shows it.
+  design::BuildGameScreen(main).SetActive(false);
   return main;
 }
 

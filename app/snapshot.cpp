@@ -1,6 +1,7 @@
 #include "app/snapshot.h"
 
 #include "app/game_app.h"
+#include "app/harness_board.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "screens/scene_loader.h"
@@ -30,6 +31,7 @@ nlohmann::json PrefsSection(PrefStore& store) {
 nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const SnapshotEvents& events) {
   nlohmann::json snapshot = nlohmann::json::object();
   if (SceneLoader::IsShowing()) snapshot["screen"] = "SPLASH";
+  if (auto board = BoardSnapshot(app.scene())) snapshot["board"] = std::move(*board);
   snapshot["prefs"] = PrefsSection(app.prefs());
   snapshot["sounds"] = record.sounds;
   snapshot["haptics"] = record.haptics;

@@ -21,6 +21,10 @@ namespace bp = board_palette;
 using L = BoardLayout;
 
 constexpr float kBackdropPadding = 8;
+// The tallest frame the board fits itself to (1.15 times the designed height) and its backdrop
+// still end above the bottom bar.
+static_assert(L::kFrameTop + 1.15f * L::kFrameSide + kBackdropPadding <= 1920 - L::kBottomBar);
+static_assert(L::kFrameTop - L::kClueGap - L::kColumnClueHeight - kBackdropPadding >= L::kTopBar);
 constexpr float kRimWidth = 3;
 constexpr float kGroupLineWidth = 3;
 constexpr float kStartFontSize = 34;

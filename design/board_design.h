@@ -18,7 +18,7 @@ struct BoardLayout {
   static constexpr float kRowClueWidth = 150;      // room for a 20-wide row's longest clue
   static constexpr float kColumnClueHeight = 150;  // room for ten numbers of a 20-high column
   static constexpr float kClueGap = 6;             // between the clues and the board
-  static constexpr float kAboveClues = 40;  // so that a tall board ends above the bottom bar
+  static constexpr float kAboveClues = 30;  // so that a tall board ends above the bottom bar
   // The designed frame: square; the board fits it to each puzzle's shape.
   static constexpr float kFrameLeft = kSideMargin + kRowClueWidth + kClueGap;
   static constexpr float kFrameSide = 1080 - kFrameLeft - kSideMargin;
