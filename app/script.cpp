@@ -12,8 +12,8 @@ namespace {
 const std::map<std::string, int> kArity = {
     {"wait", 1},  {"frames", 1},     {"tap", 2},        {"down", 2},       {"move", 2},
     {"up", 2},    {"tapcell", 2},    {"dragcells", 4},  {"press", 1},      {"key", 1},
-    {"background", 0}, {"foreground", 0}, {"setpref", -1}, {"dump", 1},     {"screenshot", 1},
-    {"expect", -1}, {"quit", 0},     {"puzzle", 1},
+    {"background", 0}, {"foreground", 0}, {"setpref", -1}, {"dump", -1},    {"screenshot", -1},
+    {"expect", -1}, {"quit", 0},     {"puzzle", -1},
 };
 
 std::string StripComment(const std::string& line) {
@@ -59,6 +59,8 @@ std::string CheckArguments(const ScriptCommand& c) {
     if (!quoted && (ec != std::errc() || end != value.data() + value.size()))
       return "setpref value must be an integer or a \"quoted\" string";
   }
+  if ((c.name == "dump" || c.name == "screenshot" || c.name == "puzzle") && ScriptPath(c).empty())
+    return c.name + " needs a FILE";
   if (c.name == "expect") {
     const auto space = c.rest.find_first_of(" \t");
     if (c.rest.empty() || space == std::string::npos) return "expect needs FIELD VALUE";
@@ -67,6 +69,12 @@ std::string CheckArguments(const ScriptCommand& c) {
 }
 
 }  // namespace
+
+std::string ScriptPath(const ScriptCommand& command) {
+  const std::string& rest = command.rest;
+  if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') return rest.substr(1, rest.size() - 2);
+  return rest;
+}
 
 std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, const std::string& fileName,
                                                       std::string& error) {

@@ -16,6 +16,10 @@ struct ScriptCommand {
   std::string rest;               // the text after the name, as written
 };
 
+// The file named by a command that takes one (`dump`, `screenshot`, `puzzle`): the rest of the
+// line, so names may hold spaces; surrounding quotes are dropped.
+std::string ScriptPath(const ScriptCommand& command);
+
 // Parses a script text; on a bad line returns nothing and sets `error` to a message naming it.
 std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, const std::string& fileName,
                                                       std::string& error);

@@ -180,9 +180,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& stat
     else
       app_.prefs().SetInt(key, std::stoll(value));
   } else if (c.name == "dump") {
-    std::ofstream out(a[0], std::ios::binary | std::ios::trunc);
+    const std::string file = ScriptPath(c);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {
-      error = "cannot write " + a[0];
+      error = "cannot write " + file;
       return false;
     }
     out << Snapshot().dump(2) << "\n";
@@ -205,9 +206,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& stat
       return false;
     }
   } else if (c.name == "screenshot") {
-    if (!WriteScreenshot(app_, a[0], error)) return false;
+    if (!WriteScreenshot(app_, ScriptPath(c), error)) return false;
   } else if (c.name == "puzzle") {
-    if (!ShowPuzzleFile(app_, a[0], error)) return false;
+    if (!ShowPuzzleFile(app_, ScriptPath(c), error)) return false;
     Frames(1);
   } else if (c.name == "quit") {
     quit_ = true;

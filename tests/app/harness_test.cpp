@@ -47,7 +47,7 @@ class Harness : public ::testing::Test {
 };
 
 TEST_F(Harness, ScriptOfWaitSetprefExpectAndDumpRunsToItsEnd) {
-  const fs::path dump = dir / "snapshot.json";
+  const fs::path dump = dir / "the snapshot.json";  // file names may hold spaces
   const RunResult run = RunScript(Write("ok.script",
                                   "# a comment line\n"
                                   "wait 0.5\n"
