@@ -30,11 +30,16 @@ TEST_F(GridLayoutTest, SameSizeReusesEverythingAndANewSizeReusesSquaresAndPooled
   board.Show(EmptyRows(10, 10));
   const std::vector<Cell*> squares = grid.cells;
   const std::vector<CellBlock*> lines = grid.columns;
-  tp::Log::TakeWarnings();
+  int fits = 0;
+  grid.onResizeGrid.push_back([&fits](float) { ++fits; });
+  board.frame().anchoredPosition.x += 1;  // a regeneration would put the frame back
 
   board.Show(EmptyRows(10, 10));
   EXPECT_EQ(grid.cells, squares);
   EXPECT_EQ(grid.columns, lines);
+  EXPECT_EQ(fits, 0);
+  EXPECT_EQ(board.frame().anchoredPosition.x, L::kFrameLeft + 1);
+  tp::Log::TakeWarnings();
 
   board.Show(EmptyRows(15, 10));
   ASSERT_EQ(grid.cells.size(), 150u);
@@ -46,6 +51,9 @@ TEST_F(GridLayoutTest, SameSizeReusesEverythingAndANewSizeReusesSquaresAndPooled
   EXPECT_NEAR(grid.cells[149]->rect().anchorMax.y, 0.1f, 1e-6f);
   EXPECT_EQ(grid.genSize, (tp::Vec2i{15, 10}));
   EXPECT_FALSE(tp::Log::TakeWarnings().empty()) << "a wide board regenerates and says so";
+  EXPECT_EQ(fits, 1);
+  for (const auto* templ : {&grid.cellTemplate->node(), &grid.colTemplate->node(), &grid.rowTemplate->node()})
+    EXPECT_FALSE(templ->activeSelf()) << templ->name << " stays hidden";
 
   // Every old clue line came back from the pool, columns and rows from their own templates.
   const std::vector<tp::Node*> now = Nodes(grid.columns);
