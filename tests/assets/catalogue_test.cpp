@@ -15,6 +15,7 @@
 
 #include "platform/resources.h"
 #include "puzzle/picture_data.h"
+#include "tools/puzzle/puzzle_tool.h"
 #include "tools/solver/line_solver.h"
 
 namespace {
@@ -38,20 +39,7 @@ std::string AfterFirstSpace(const std::string& name) {
   return space == std::string::npos ? name : name.substr(space + 1);
 }
 
-tp::solver::Clues CluesOf(const PictureData& puzzle) {
-  tp::solver::Clues clues;
-  clues.width = puzzle.size.x;
-  clues.height = puzzle.size.y;
-  for (int y = 0; y < clues.height; ++y) {
-    const std::vector<int32_t> row = puzzle.GetRowMap(y, true);
-    clues.rows.emplace_back(row.begin(), row.end());
-  }
-  for (int x = 0; x < clues.width; ++x) {
-    const std::vector<int32_t> column = puzzle.GetRowMap(x, false);
-    clues.columns.emplace_back(column.begin(), column.end());
-  }
-  return clues;
-}
+using tp::puzzletool::CluesOf;
 
 TEST(Catalogue, ManifestListsWellFormedPacks) {
   const json manifest = ReadManifest();
