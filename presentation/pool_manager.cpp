@@ -7,8 +7,6 @@
 
 namespace {
 
-GPoolManager* g_instance = nullptr;
-
 constexpr const char* kSpawnNull = "Error Unable Spawn null Object";
 constexpr const char* kDespawnNull = "Error Unable Despawn null Object";
 constexpr const char* kUnknown = "Unknown Despawn Object";
@@ -38,14 +36,6 @@ bool GPoolManager::ObjectPool::Check(const tp::Node* obj) const {
 std::vector<tp::Node*>& GPoolManager::ObjectPool::GetSpawned(std::vector<tp::Node*>& buffer) const {
   buffer.assign(spawned.begin(), spawned.end());
   return buffer;
-}
-
-GPoolManager* GPoolManager::instance() { return g_instance; }
-
-void GPoolManager::Awake() { g_instance = this; }
-
-void GPoolManager::OnDestroy() {
-  if (g_instance == this) g_instance = nullptr;
 }
 
 GPoolManager::ObjectPool* GPoolManager::FindPool(const tp::Node* templateObject) const {

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/scene_singleton.h"
 
 namespace tp {
 class Node;
 }
 
-class GPoolManager : public tp::Component {
+class GPoolManager : public tp::SceneSingleton<GPoolManager> {
   TP_COMPONENT(GPoolManager)
  public:
   // The free and the handed-out copies of one template. A copy is in exactly one of the two
@@ -36,9 +36,6 @@ class GPoolManager : public tp::Component {
     std::vector<tp::Node*>& GetSpawned(std::vector<tp::Node*>& buffer) const;
   };
 
-  // The pool manager of the running main scene; nullptr before it wakes.
-  static GPoolManager* instance();
-
   // An active copy of the template, at the scene's root; callers re-parent and place it.
   tp::Node* Spawn(tp::Node* templateObject);
   // Returns a copy handed out earlier.
@@ -50,9 +47,6 @@ class GPoolManager : public tp::Component {
   void DespawnAndReset(ObjectPool& pool, tp::Node* obj);
 
   const std::vector<std::unique_ptr<ObjectPool>>& pools() const { return m_Pools; }
-
-  void Awake() override;
-  void OnDestroy() override;
 
  private:
   ObjectPool* FindPool(const tp::Node* templateObject) const;

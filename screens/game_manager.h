@@ -1,14 +1,10 @@
 #pragma once
 // The main scene's keeper: starts the sound service and sets the frame rate and touch handling.
 
-#include "platform/component.h"
+#include "platform/scene_singleton.h"
 
-class GameManager : public tp::Component {
+class GameManager : public tp::SceneSingleton<GameManager> {
   TP_COMPONENT(GameManager)
  public:
-  static GameManager* instance();
-
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 };

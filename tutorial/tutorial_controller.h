@@ -4,22 +4,17 @@
 
 #include <cstdint>
 
-#include "platform/component.h"
+#include "platform/scene_singleton.h"
 
-class TutorialController : public tp::Component {
+class TutorialController : public tp::SceneSingleton<TutorialController> {
   TP_COMPONENT(TutorialController)
  public:
-  static TutorialController* instance();
-
   // The current step, 0 … 15. Outside a running tutorial it rests at 0 (never run, or skipped)
   // or 15 (finished).
   int32_t TutorialIndex() const { return _tutorialIndex; }
 
   // Moves to the next step.
   void IncreaseTutorialIndex();
-
-  void Awake() override;
-  void OnDestroy() override;
 
  private:
   int32_t _tutorialIndex = 0;
