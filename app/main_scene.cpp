@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "design/board_design.h"
+#include "design/palette.h"
 #include "design/splash_design.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -10,6 +11,8 @@
 #include "presentation/pool_manager.h"
 #include "presentation/vibrate_manager.h"
 #include "progress/pack_manifest.h"
+#include "puzzle/grid.h"
+#include "puzzle/picture_data.h"
 #include "screens/constant.h"
 #include "screens/game_manager.h"
 #include "screens/scene_loader.h"
@@ -31,6 +34,9 @@ Node& BuildMainContent(Node& root) {
   Node& canvas = main.AddChild("Canvas");
   canvas.rect().StretchToParent();
   canvas.Add<Canvas>();
+  Image& backdrop = canvas.Add<Image>();
+  backdrop.color = design::palette::kPaper;
+  backdrop.raycastTarget = false;
   // The game screen with the board, hidden until a level (or a preview) shows it.
   design::BuildGameScreen(main).SetActive(false);
   return main;
@@ -49,6 +55,18 @@ std::vector<std::function<void()>> LoadingSteps() {
   return steps;
 }
 
+// Until the pack screens exist, the main scene opens on the board of the catalogue's first level.
+void ShowFirstLevel(Node& main) {
+  const auto manifest = PackManifest::Read(PackManifest::CatalogueFolder());
+  if (!manifest || manifest->packs.empty()) return;
+  const std::vector<Picture> pictures = Resources::LoadPictures(manifest->PackFolder(manifest->packs.front()));
+  Node* screen = main.Find("GAME");
+  Grid* grid = screen ? screen->GetInChildren<Grid>(true) : nullptr;
+  if (pictures.empty() || grid == nullptr) return;
+  screen->SetActive(true);
+  grid->SetupForData(PictureData(pictures.front()));
+}
+
 }  // namespace
 
 void BuildMainScene(Scene& scene, const Options& options) {
@@ -61,6 +79,7 @@ void BuildMainScene(Scene& scene, const Options& options) {
                          {LoadingSteps, [&main, &splash] {
                             main.SetActive(true);
                             splash.Destroy();
+                            ShowFirstLevel(main);
                           }});
 }
 
