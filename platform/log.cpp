@@ -8,6 +8,10 @@
 #include <utility>
 
 namespace tp {
+
+namespace {
+constexpr std::uintmax_t kLogRotateBytes = 1024 * 1024;
+}  // namespace
 namespace {
 
 // Everything the log owns. Ad and platform callback threads may log, so one mutex guards it all.
@@ -94,6 +98,13 @@ void Log::OpenFile(const std::filesystem::path& file) {
   std::error_code ignored;
   if (file.has_parent_path()) {
     std::filesystem::create_directories(file.parent_path(), ignored);
+  }
+  // A phone keeps the game for years: start a new log once the old one is large, keeping one
+  // previous file.
+  if (std::filesystem::file_size(file, ignored) > kLogRotateBytes && !ignored) {
+    std::filesystem::path previous = file;
+    previous += ".1";
+    std::filesystem::rename(file, previous, ignored);
   }
   state.file.open(file, std::ios::out | std::ios::app);
   if (!state.file.is_open() && state.echo) {

@@ -44,5 +44,22 @@ TEST(LogTest, TakeReturnsWarningsAndErrorsOnceAndFileGetsEveryLine) {
   std::filesystem::remove(file);
 }
 
+TEST(LogTest, ALargeLogIsSetAsideAtOpen) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tessaplot-logrotate-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path file = dir / "tessaplot.log";
+  std::ofstream(file) << std::string(1024 * 1024 + 1, 'x');
+  Log::OpenFile(file);
+  Log::SetEcho(false);
+  Log::Info("fresh start");
+  Log::OpenFile({});
+  Log::SetEcho(true);
+  EXPECT_GT(fs::file_size(fs::path(file.string() + ".1")), 1024u * 1024u);
+  EXPECT_LT(fs::file_size(file), 200u);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace tp
