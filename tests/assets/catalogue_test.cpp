@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/resources.h"
+#include "presentation/extension_methods.h"
 #include "puzzle/picture_data.h"
 #include "tools/puzzle/puzzle_tool.h"
 #include "tools/solver/line_solver.h"
@@ -99,6 +100,9 @@ TEST(Catalogue, EveryLevelIsAUniquePuzzleWithAMatchingResult) {
           << where << ": result picture is " << result.width << " x " << result.height
           << ", puzzle is " << level.width << " x " << level.height;
       titles.insert(AfterFirstSpace(result.name));
+      // The name as the player reads it: written in title case already, so nothing changes.
+      EXPECT_EQ(ExtensionMethods::GetNameOfLevel(result.name), AfterFirstSpace(result.name))
+          << where << ": the shown name would read differently from the picture's";
 
       const tp::solver::SolveResult solved = tp::solver::Solve(CluesOf(PictureData(level)));
       EXPECT_EQ(solved.status, tp::solver::Status::Unique)
