@@ -154,17 +154,10 @@ void BuildOutwardServices(Node& main, const Options& options) {
   WWWImageLoader::PersistentDataPath() = options.dataDir;
 }
 
-// A house video shows the first result picture of each pack.
+// A house video shows the packs' covers: late levels, so it spoils no puzzle a player meets soon.
 std::vector<std::shared_ptr<const Picture>> HouseAdPictures() {
-  std::vector<std::shared_ptr<const Picture>> pictures;
-  if (PackManager* packs = PackManager::instance())
-    for (const PackData& pack : packs->packs)
-      for (const Level& level : pack.levels)
-        if (level.result) {
-          pictures.push_back(level.result);
-          break;
-        }
-  return pictures;
+  if (PackManager* packs = PackManager::instance()) return packs->CoverPictures();
+  return {};
 }
 
 // The main scene's objects, created inactive: they wake when the splash lets the scene activate.

@@ -130,6 +130,16 @@ int PackManager::GetCoinToUnlockByIndex(int packIndex) const {
   return price;
 }
 
+std::vector<std::shared_ptr<const tp::Picture>> PackManager::CoverPictures() const {
+  std::vector<std::shared_ptr<const tp::Picture>> covers;
+  for (PackUIElement* card : packsUI) {
+    if (card == nullptr) continue;
+    card->UpdateCover();
+    if (card->COVER_SPRITE) covers.push_back(card->COVER_SPRITE);
+  }
+  return covers;
+}
+
 int PackManager::GetNearestPlayablePack() const {
   for (size_t i = 0; i < packs.size() && i < packsUI.size(); ++i) {
     const std::string& id = packs[i].id;

@@ -10,6 +10,7 @@
 // pack's pictures (already decoded behind the splash, so this only shares them out).
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ class PackManager : public tp::SceneSingleton<PackManager> {
   // Where this very level sits in the pack (a copy of the level counts as the same level: it
   // shares its pictures); -1 and an error when the pack or the level is not there.
   int GetLevelIndexOfPackByName(const std::string& packID, const Level& l) const;
+  // Every pack's cover in catalogue order, the pictures that show a pack without giving away a
+  // puzzle the player is about to solve (covers are late levels).
+  std::vector<std::shared_ptr<const tp::Picture>> CoverPictures() const;
 
  private:
   void TakeCards();

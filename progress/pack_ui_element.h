@@ -78,6 +78,8 @@ class PackUIElement : public tp::Component {
   void UpdateProgress();
   void OnClicked();
   int GetCoinPrice() const { return coinPrice; }
+  // Sets COVER_SPRITE (and the card's image) once the pack's pictures are loaded.
+  void UpdateCover();
 
   // A card that goes away is no longer the subject of any screen or pop-up.
   void OnDestroy() override;
@@ -85,5 +87,4 @@ class PackUIElement : public tp::Component {
 
  private:
   void ShowLook(tp::Node* shown);
-  void UpdateCover();
 };

@@ -141,7 +141,7 @@ TEST_F(BoardPreview, TallAndWideBoardsSitInsideTheDesignedAreaWithTheirCluesShow
     std::string picture;
     int width, height;
   };
-  for (const Case& c : {Case{"03 Seaside/05a Lighthouse.png", 10, 15}, Case{"03 Seaside/09a Sailboat.png", 15, 10}}) {
+  for (const Case& c : {Case{"03 Seaside/03a Lighthouse.png", 10, 15}, Case{"03 Seaside/05a Sailboat.png", 15, 10}}) {
     SCOPED_TRACE(c.picture);
     const fs::path shotFile = dataDir / "shot.png";
     Script("puzzle " + Copy(c.picture, "board.png").string());
@@ -237,8 +237,8 @@ TEST_F(BoardPreview, EveryGridLineAndClueLineGapShowsAtEveryWindowSize) {
   struct Window {
     int width, height;
   };
-  for (const Puzzle& board : {Puzzle{"01 Garden/01a Red Apple.png", 5, 5}, Puzzle{"03 Seaside/09a Sailboat.png", 15, 10},
-                              Puzzle{"06 Science/01a Light Bulb.png", 20, 20}}) {
+  for (const Puzzle& board : {Puzzle{"01 Garden/01a Red Apple.png", 5, 5}, Puzzle{"03 Seaside/05a Sailboat.png", 15, 10},
+                              Puzzle{"06 Science/06a Light Bulb.png", 20, 20}}) {
     Script("puzzle " + Copy(board.picture, "board.png").string());
     Grid& grid = Board();
     ASSERT_EQ(grid.size, (Vec2i{board.width, board.height}));

@@ -1,5 +1,5 @@
 // The shipped pack catalogue: a well-formed manifest, and every level a puzzle with exactly one
-// solution (the first three packs solvable line by line, without guessing) and a coloured result
+// solution (the first six packs solvable line by line, without guessing) and a coloured result
 // picture of the same size.
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ using nlohmann::json;
 const fs::path kPacksDir = fs::path(TESSAPLOT_SOURCE_DIR) / "assets" / "packs";
 constexpr size_t kMinPacks = 6;
 constexpr size_t kMinLevels = 72;
-constexpr size_t kLineLogicPacks = 3;  // the opening packs never need a guess
+constexpr size_t kLineLogicPacks = 6;  // the first six packs never need a guess
 
 json ReadManifest() {
   std::ifstream in(kPacksDir / "packs.json");

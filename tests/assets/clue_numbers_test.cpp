@@ -1,6 +1,7 @@
 // Clue numbers of every shipped level, measured with the font and line breaking the game draws
 // them with, on the game screen's board at 1080 wide: a column's numbers stand clear of the next
-// column's, so that "11" beside "13" never reads as "1113", and they are no smaller than that needs.
+// column's, so that "11" beside "13" never reads as "1113", they are no smaller than that needs,
+// and no level's clues are so long that the board picks a small font.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ namespace fs = std::filesystem;
 const fs::path kPacksDir = fs::path(TESSAPLOT_SOURCE_DIR) / "assets" / "packs";
 // The least room between neighbouring column numbers that reads as a gap.
 constexpr int kVisibleGap = 6;
+// The smallest clue font a shipped level may get: clues short enough for the table's larger sizes.
+constexpr float kLeastShippedFont = 22;
 
 struct ShippedLevel {
   std::string where;
@@ -95,6 +98,7 @@ TEST(ClueNumbers, ColumnNumbersOfEveryShippedLevelStandClearAtTheLargestSizeThat
     const PictureData pic(level.puzzle);
     grid.SetupForData(pic);
     const float fontSize = grid.GetCol(0)->text_mp->fontSize;
+    EXPECT_GE(fontSize, kLeastShippedFont) << "clues too long to read: the board picks size " << fontSize;
     const float pitch = grid._cellSize.x;
     for (int32_t x = 0; x < grid.size.x; ++x) {
       const tp::Text& text = *grid.GetCol(x)->text_mp;

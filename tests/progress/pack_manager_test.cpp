@@ -184,6 +184,21 @@ TEST_F(PackManagerTest, EachManifestEntryGetsACardInCatalogueOrder) {
   EXPECT_EQ(tp::Log::TakeWarnings(), (std::vector<std::string>{"The pack catalogue is built already"}));
 }
 
+// What the house-ads card shows: each pack's cover, never its first level unless it has no cover.
+TEST_F(PackManagerTest, CoverPicturesAreEachPacksCoverInCatalogueOrder) {
+  WritePictures("Garden", {"01a Tulip", "01b Tulip", "02a Rose", "02b Rose"});
+  WritePictures("Sea", {"01a Fish", "01b Fish", "02a Crab", "02b Crab"});
+  PackManager& manager = Start(R"([{"name": "Garden", "id": "garden", "status": "Normal"},
+                                   {"name": "Sea", "id": "sea", "status": "Normal"}])");
+  ASSERT_EQ(manager.packsUI.size(), 2u);
+  manager.packsUI[0]->coverName = "02b Rose";
+  manager.packsUI[1]->coverName = "02a Crab";  // a puzzle name stands for its level: the result is shown
+
+  std::vector<std::string> names;
+  for (const auto& picture : manager.CoverPictures()) names.push_back(picture->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"02b Rose", "02b Crab"}));
+}
+
 TEST_F(PackManagerTest, ProgressComesFromTheStore) {
   PackManager& manager = StartWithPacks({{0, "Normal"}, {0, "Normal"}, {0, "Normal"}});
   EXPECT_EQ(manager.GetPlayableLevel("p0"), 0);

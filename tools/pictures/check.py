@@ -1,25 +1,47 @@
 #!/usr/bin/env python3
-"""Checks picture sources while drawing: size, line logic and uniqueness of every puzzle.
+"""Checks picture sources while drawing: the rules every shipped level keeps.
 
     check.py [--fix N] [--line] [FILE_OR_PACK_FOLDER ...]    (default: every source under src/)
 
-Packs whose folder starts with 01, 02 or 03 must be solvable by line logic alone; the others
-only need exactly one solution. With --fix N, a source that fails gets up to N squares flipped
+Every level:
+- has exactly one solution; packs whose folder starts with 01 to 06 (and the tutorial) must be
+  solvable by line logic alone;
+- keeps its clues short enough for the board's larger clue fonts: no column clue with more than
+  5 numbers, no row clue with more than 6;
+- has at most 2 fully empty rows plus columns.
+Every whole pack (a folder of 12 levels; not the tutorial):
+- at least 3 of 4 levels have no empty line at all;
+- gets harder: the mean line-logic rounds of its second half are not below those of its first;
+- its cover (packs.json) is the result of one of its last three levels.
+
+Rounds: one round solves every row that changed, then every column that changed; a level's
+effort is the rounds until the board is full (or until line logic is stuck, marked "+guess").
+
+With --fix N, a source that fails to be unique or line-solvable gets up to N squares flipped
 (greedily, the flip that leaves the fewest unsettled squares) and is rewritten; review the
 result by eye, the picture must stay recognisable.
 """
 
 import argparse
+import json
 import random
 import sys
 from collections import Counter
 from pathlib import Path
 
-from linesolver import count_solutions, line_solve, unknown_cells
+from linesolver import count_solutions, line_rounds, line_solve, unknown_cells
 from picture_source import SourceError, clues, read_source, write_source
 
 HERE = Path(__file__).resolve().parent
-LINE_LOGIC_PACKS = ("01", "02", "03")
+MANIFEST = HERE.parent.parent / "assets" / "packs" / "packs.json"
+LINE_LOGIC_PACKS = ("01", "02", "03", "04", "05", "06")
+# The board picks its clue font from the longest clue; these keep it at 22 or more.
+MAX_COLUMN_NUMBERS = 5
+MAX_ROW_NUMBERS = 6
+MAX_EMPTY_LINES = 2
+# Of the 12 levels of a pack, at most this many may have an empty line at all.
+MAX_LEVELS_WITH_EMPTY_LINES = 3
+COVER_FROM_LEVEL = 10
 
 
 def needs_line_logic(path):
@@ -97,6 +119,52 @@ def sources_of(args):
     return found
 
 
+def shape_problems(grid):
+    """Clue lengths and empty lines of one level: (problems, empty line count)."""
+    rows, columns = clues(grid)
+    problems = []
+    longest_row = max(len(r) for r in rows)
+    longest_column = max(len(c) for c in columns)
+    if longest_column > MAX_COLUMN_NUMBERS:
+        problems.append(f"a column clue has {longest_column} numbers (at most {MAX_COLUMN_NUMBERS})")
+    if longest_row > MAX_ROW_NUMBERS:
+        problems.append(f"a row clue has {longest_row} numbers (at most {MAX_ROW_NUMBERS})")
+    empty = sum(1 for r in rows if not r) + sum(1 for c in columns if not c)
+    if empty > MAX_EMPTY_LINES:
+        problems.append(f"{empty} empty lines (at most {MAX_EMPTY_LINES})")
+    return problems, empty
+
+
+def manifest_covers():
+    try:
+        packs = json.loads(MANIFEST.read_text(encoding="utf-8"))["packs"]
+    except (OSError, ValueError, KeyError):
+        return {}
+    return {pack.get("name"): pack.get("cover", "") for pack in packs}
+
+
+def pack_problems(folder, levels, covers):
+    """The rules over a whole pack; `levels` holds (number, empty lines, rounds) per level."""
+    problems = []
+    with_empty = sum(1 for _, empty, _ in levels if empty)
+    if with_empty > MAX_LEVELS_WITH_EMPTY_LINES:
+        problems.append(f"{with_empty} levels have empty lines (at most {MAX_LEVELS_WITH_EMPTY_LINES})")
+    rounds = [r for _, _, r in sorted(levels)]
+    half = len(rounds) // 2
+    first, second = rounds[:half], rounds[len(rounds) - half:]
+    if half and sum(second) < sum(first):
+        problems.append(f"the second half is easier: mean rounds {sum(first) / half:.2f} "
+                        f"then {sum(second) / half:.2f}")
+    cover = covers.get(folder.name)
+    if cover is None:
+        problems.append("not listed in packs.json")
+    elif not (cover[:2].isdigit() and int(cover[:2]) >= COVER_FROM_LEVEL and cover[2:3] == "b"):
+        problems.append(f"cover \"{cover}\" is not the result of one of the last levels")
+    summary = (f"rounds {rounds} (halves {sum(first) / max(half, 1):.2f} / "
+               f"{sum(second) / max(half, 1):.2f}), levels with empty lines {with_empty}")
+    return problems, summary
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--fix", type=int, default=0)
@@ -104,6 +172,7 @@ def main():
     parser.add_argument("paths", nargs="*")
     options = parser.parse_args()
     failed = 0
+    packs = {}
     for path in sources_of(options.paths):
         try:
             source = read_source(path)
@@ -119,10 +188,24 @@ def main():
             write_source(source)
             kind, unknown, _ = status(source.solid_grid())
             note = f"  flipped {flips}"
-        ok = passes(kind, line_only)
+        grid = source.solid_grid()
+        problems, empty = shape_problems(grid)
+        rounds, solved = line_rounds(*clues(grid))
+        ok = passes(kind, line_only) and not problems
         failed += not ok
+        packs.setdefault(path.parent, []).append((source.number, empty, rounds))
         print(f"{'ok  ' if ok else 'FAIL'} {path.parent.name}/{path.name} "
-              f"{source.width}x{source.height} {kind} (unsettled by line logic: {unknown}){note}")
+              f"{source.width}x{source.height} {kind} (unsettled by line logic: {unknown}) "
+              f"rounds {rounds}{'' if solved else '+guess'} empty {empty}"
+              f"{''.join('; ' + p for p in problems)}{note}")
+    covers = manifest_covers()
+    for folder, levels in packs.items():
+        if folder.name == "tutorial" or len(levels) < 12:
+            continue
+        problems, summary = pack_problems(folder, levels, covers)
+        failed += bool(problems)
+        print(f"{'ok  ' if not problems else 'FAIL'} pack {folder.name}: {summary}"
+              f"{''.join('; ' + p for p in problems)}")
     return 1 if failed else 0
 
 

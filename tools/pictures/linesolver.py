@@ -125,3 +125,37 @@ def count_solutions(rows, columns, limit=2, board=None):
         if total >= limit:
             break
     return total
+
+
+def line_rounds(rows, columns):
+    """Line-logic effort: (rounds, solved). A round solves every row that changed since it was
+    last solved, then every column that changed; rounds go on until the board is full or a round
+    settles nothing."""
+    h, w = len(rows), len(columns)
+    board = [[UNKNOWN] * w for _ in range(h)]
+    changed_rows, changed_columns = set(range(h)), set(range(w))
+    rounds = 0
+    while changed_rows or changed_columns:
+        rounds += 1
+        for y in sorted(changed_rows):
+            solved = solve_line(rows[y], board[y])
+            if solved is None:
+                return rounds, False
+            for x in range(w):
+                if solved[x] != board[y][x]:
+                    board[y][x] = solved[x]
+                    changed_columns.add(x)
+        changed_rows = set()
+        for x in sorted(changed_columns):
+            line = [board[y][x] for y in range(h)]
+            solved = solve_line(columns[x], line)
+            if solved is None:
+                return rounds, False
+            for y in range(h):
+                if solved[y] != line[y]:
+                    board[y][x] = solved[y]
+                    changed_rows.add(y)
+        changed_columns = set()
+        if not unknown_cells(board):
+            return rounds, True
+    return rounds, False

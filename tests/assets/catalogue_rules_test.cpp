@@ -1,0 +1,185 @@
+// The rules every shipped pack keeps, whatever packs.json lists: each pack passes the pack
+// checker, pictures fill their boards, levels get harder towards the end of a pack, covers show
+// a late level, and every locked pack opens with the stars of the packs before it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/resources.h"
+#include "puzzle/picture_data.h"
+#include "tools/puzzle/puzzle_tool.h"
+#include "tools/solver/line_solver.h"
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+using tp::solver::Cell;
+using tp::solver::Clues;
+
+const fs::path kPacksDir = fs::path(TESSAPLOT_SOURCE_DIR) / "assets" / "packs";
+// Fully empty rows plus columns a level may have, and the share of a pack's levels that may
+// have any (one in four).
+constexpr int kMaxEmptyLines = 2;
+constexpr size_t kLevelsPerEmptyLinedLevel = 4;
+// The cover is the result of one of a pack's last three levels.
+constexpr size_t kCoverFromEnd = 3;
+
+json ReadManifest() {
+  std::ifstream in(kPacksDir / "packs.json");
+  return json::parse(in, nullptr, /*allow_exceptions=*/false);
+}
+
+struct ShippedPack {
+  std::string name;
+  json entry;
+  std::vector<tp::Picture> pictures;  // sorted: puzzle, result, puzzle, result …
+  size_t Levels() const { return pictures.size() / 2; }
+};
+
+std::vector<ShippedPack> ShippedPacks() {
+  const json manifest = ReadManifest();
+  std::vector<ShippedPack> packs;
+  if (!manifest.is_object() || !manifest.contains("packs")) return packs;
+  for (const json& entry : manifest["packs"]) {
+    const std::string name = entry.value("name", "");
+    packs.push_back({name, entry, tp::Resources::LoadPictures(kPacksDir / name)});
+  }
+  return packs;
+}
+
+int EmptyLines(const Clues& clues) {
+  int empty = 0;
+  for (const auto* lines : {&clues.rows, &clues.columns})
+    for (const std::vector<int>& clue : *lines) empty += clue.empty();
+  return empty;
+}
+
+// Line-logic effort: rounds of "solve every row that changed, then every column that changed",
+// from the blank board until it is full or a round settles nothing.
+int LineLogicRounds(const Clues& clues) {
+  const int w = clues.width, h = clues.height;
+  std::vector<Cell> board(static_cast<size_t>(w * h), Cell::Unknown);
+  std::vector<bool> rowChanged(static_cast<size_t>(h), true), columnChanged(static_cast<size_t>(w), true);
+  const auto at = [&](int x, int y) -> Cell& { return board[static_cast<size_t>(y * w + x)]; };
+  const auto solvePass = [&](bool rows) {
+    const int lines = rows ? h : w, length = rows ? w : h;
+    std::vector<bool>& pending = rows ? rowChanged : columnChanged;
+    std::vector<bool>& crossing = rows ? columnChanged : rowChanged;
+    bool any = false;
+    for (int i = 0; i < lines; ++i) {
+      if (!pending[static_cast<size_t>(i)]) continue;
+      pending[static_cast<size_t>(i)] = false;
+      std::vector<Cell> line(static_cast<size_t>(length));
+      for (int k = 0; k < length; ++k) line[static_cast<size_t>(k)] = rows ? at(k, i) : at(i, k);
+      const std::vector<int>& clue = rows ? clues.rows[static_cast<size_t>(i)] : clues.columns[static_cast<size_t>(i)];
+      if (!tp::solver::SolveLine(clue, line)) return false;
+      for (int k = 0; k < length; ++k) {
+        Cell& square = rows ? at(k, i) : at(i, k);
+        if (square == line[static_cast<size_t>(k)]) continue;
+        square = line[static_cast<size_t>(k)];
+        crossing[static_cast<size_t>(k)] = true;
+        any = true;
+      }
+    }
+    return any;
+  };
+  int rounds = 0;
+  for (;;) {
+    ++rounds;
+    if (!solvePass(true) && rounds > 1) return rounds;  // nothing new for the columns
+    const bool columnsChanged = solvePass(false);
+    if (std::find(board.begin(), board.end(), Cell::Unknown) == board.end()) return rounds;
+    if (!columnsChanged) return rounds;  // line logic is stuck
+  }
+}
+
+TEST(CatalogueRules, LineLogicRoundsCountWholeSweeps) {
+  struct Case {
+    const char* picture;
+    int rounds;
+  };
+  for (const Case& c : {Case{"##\n##\n", 1},                                   // the rows settle everything
+                        Case{"..###\n.##.#\n##.##\n#.##.\n#....\n", 3},       // a leaf: three sweeps
+                        Case{"#.\n.#\n", 1}}) {                                 // two solutions: stuck at once
+    const auto grid = tp::solver::ParseTextGrid(c.picture);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(LineLogicRounds(tp::solver::CluesOfGrid(*grid)), c.rounds) << c.picture;
+  }
+}
+
+TEST(CatalogueRules, EveryPackPassesThePackChecker) {
+  const std::vector<ShippedPack> packs = ShippedPacks();
+  ASSERT_FALSE(packs.empty());
+  for (const ShippedPack& pack : packs) {
+    std::ostringstream out, err;
+    EXPECT_EQ(tp::puzzletool::Run({"check-pack", (kPacksDir / pack.name).string()}, "", out, err),
+              tp::puzzletool::kExitOk)
+        << pack.name << ":\n" << out.str() << err.str();
+  }
+}
+
+TEST(CatalogueRules, PicturesFillTheirBoardsAndLevelsGetHarderTowardsTheEnd) {
+  for (const ShippedPack& pack : ShippedPacks()) {
+    SCOPED_TRACE(pack.name);
+    const size_t levels = pack.Levels();
+    ASSERT_GE(levels, 2u);
+    std::vector<int> rounds;
+    size_t withEmptyLines = 0;
+    for (size_t i = 0; i + 1 < pack.pictures.size(); i += 2) {
+      const tp::Picture& puzzle = pack.pictures[i];
+      const Clues clues = tp::puzzletool::CluesOf(PictureData(puzzle));
+      const int empty = EmptyLines(clues);
+      EXPECT_LE(empty, kMaxEmptyLines) << puzzle.name << ": " << empty << " empty rows and columns";
+      withEmptyLines += empty > 0;
+      rounds.push_back(LineLogicRounds(clues));
+    }
+    EXPECT_LE(withEmptyLines * kLevelsPerEmptyLinedLevel, levels)
+        << withEmptyLines << " of " << levels << " levels have empty rows or columns";
+    // With an odd count the middle level belongs to neither half.
+    const size_t half = levels / 2;
+    const int first = std::accumulate(rounds.begin(), rounds.begin() + static_cast<long>(half), 0);
+    const int second = std::accumulate(rounds.end() - static_cast<long>(half), rounds.end(), 0);
+    EXPECT_GE(second, first) << "the second half takes fewer line-logic rounds (" << second << ") than the first ("
+                             << first << ")";
+
+    const std::string cover = pack.entry.value("cover", "");
+    size_t coverLevel = levels;
+    for (size_t i = 0; i < pack.pictures.size(); ++i)
+      if (pack.pictures[i].name == cover) coverLevel = i / 2;
+    EXPECT_TRUE(coverLevel < levels && coverLevel + kCoverFromEnd >= levels && coverLevel * 2 + 1 < pack.pictures.size() &&
+                pack.pictures[coverLevel * 2 + 1].name == cover)
+        << "cover \"" << cover << "\" is not the result of one of the last " << kCoverFromEnd << " levels";
+  }
+}
+
+TEST(CatalogueRules, EveryLockedPackOpensWithTheStarsOfThePacksBeforeItAndCostsMore) {
+  const std::vector<ShippedPack> packs = ShippedPacks();
+  ASSERT_FALSE(packs.empty());
+  // Prices are running sums of the offsets, as the pack manager adds them up.
+  int stars = 0, coins = 0, lastStars = -1, lastCoins = -1;
+  size_t levelsBefore = 0;
+  for (const ShippedPack& pack : packs) {
+    stars += pack.entry.value("starOffset", 0);
+    coins += pack.entry.value("coinOffset", 0);
+    if (pack.entry.value("status", "") == "LockStar") {
+      EXPECT_LE(static_cast<size_t>(stars), levelsBefore)
+          << pack.name << " costs " << stars << " stars, the packs before it have " << levelsBefore << " levels";
+      EXPECT_GT(stars, lastStars) << pack.name << " costs no more stars than the locked pack before it";
+      EXPECT_GT(coins, lastCoins) << pack.name << " costs no more coins than the locked pack before it";
+      lastStars = stars;
+      lastCoins = coins;
+    }
+    levelsBefore += pack.Levels();
+  }
+}
+
+}  // namespace
