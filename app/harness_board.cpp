@@ -6,6 +6,7 @@
 
 #include "app/game_app.h"
 #include "app/harness_hooks.h"
+#include "app/script_runner.h"
 #include "platform/node.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -51,6 +52,17 @@ nlohmann::json LineField(const Grid& grid, bool rows, auto field) {
   const size_t width = static_cast<size_t>(grid.size.x);
   for (size_t u = rows ? width : 0; u < (rows ? grid.columns.size() : width); ++u) lines.push_back(field(*grid.columns[u]));
   return lines;
+}
+
+// The squares' area in script coordinates: top-left corner, width and height in design units.
+nlohmann::json FrameField(const Grid& grid) {
+  const Vec2 farCorner{grid._cellSize.x * static_cast<float>(grid.size.x), -grid._cellSize.y * static_cast<float>(grid.size.y)};
+  const Vec2 topLeft = CanvasToScript(grid.rect().TransformPoint({0, 0}));
+  const Vec2 bottomRight = CanvasToScript(grid.rect().TransformPoint(farCorner));
+  return {{"x", ScriptUnits(topLeft.x)},
+          {"y", ScriptUnits(topLeft.y)},
+          {"width", ScriptUnits(bottomRight.x - topLeft.x)},
+          {"height", ScriptUnits(bottomRight.y - topLeft.y)}};
 }
 
 }  // namespace
@@ -113,6 +125,7 @@ std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
       {"clues", {{"columns", LineField(*grid, false, numbers)}, {"rows", LineField(*grid, true, numbers)}}},
       {"marked", {{"columns", LineField(*grid, false, marks)}, {"rows", LineField(*grid, true, marks)}}},
       {"complete", {{"columns", LineField(*grid, false, complete)}, {"rows", LineField(*grid, true, complete)}}},
+      {"frame", FrameField(*grid)},
   };
 }
 
