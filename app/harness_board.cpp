@@ -10,6 +10,7 @@
 #include "platform/node.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "play/game_controller.h"
 #include "play/state_game.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
@@ -118,6 +119,11 @@ std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
   };
   const auto complete = [](const CellBlock& line) { return nlohmann::json(line.isComplete); };
 
+  const GameController* controller = GameController::instance();
+  const bool stroke = controller != nullptr && controller->IsStrokeDown();
+  nlohmann::json highlight = nullptr;
+  if (stroke) highlight = {{"column", controller->StrokeEnd().x}, {"row", controller->StrokeEnd().y}};
+
   return nlohmann::json{
       {"width", grid->size.x},
       {"height", grid->size.y},
@@ -126,6 +132,8 @@ std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
       {"marked", {{"columns", LineField(*grid, false, marks)}, {"rows", LineField(*grid, true, marks)}}},
       {"complete", {{"columns", LineField(*grid, false, complete)}, {"rows", LineField(*grid, true, complete)}}},
       {"frame", FrameField(*grid)},
+      {"highlight", highlight},
+      {"stroke", stroke ? controller->StrokeLength() : 0},
   };
 }
 

@@ -34,6 +34,7 @@
 #include "platform/ui.h"
 #include "play/game_controller.h"
 #include "play/state_game.h"
+#include "play/stroke_marker.h"
 #include "presentation/pool_manager.h"
 #include "presentation/vibrate_manager.h"
 #include "progress/level_selection.h"
@@ -98,6 +99,7 @@ StateGame& BuildGameScreen(Node& main) {
   controller.ConfettiRain = &design::BuildConfetti(screen);
   controller.TutorialLevel = TutorialPicture("TutorialLevel Ice Cube.png");
   controller.TutorialResult = TutorialPicture("TutorialResult Ice Cube.png");
+  design::BuildStrokeMarker(*grid).controller = &controller;
 
   // Every square reports to the play controller; copies of the template keep the binding.
   grid->cellTemplate->onUpdated.push_back([](Cell& cell) {
