@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "design/board_design.h"
 #include "design/currency_overlay_design.h"
+#include "design/debug_label_design.h"
 #include "design/failure_popups_design.h"
 #include "design/game_screen_design.h"
 #include "design/house_ads_design.h"
@@ -264,6 +265,8 @@ void BuildMainScene(Scene& scene, const Options& options) {
   const PackManifest manifest = PackManifest::Read(catalogue).value_or(PackManifest{catalogue, {}});
   Node& main = BuildMainContent(scene.root(), options, manifest);
   Node& splash = design::BuildSplash(scene.root()).node();
+  // Over the splash and every screen.
+  if (options.developer) design::BuildDebugLabel(scene.root());
   SceneLoading::Register(kMainSceneIndex, {[manifest] { return LoadingSteps(manifest); }, [&main, &splash] {
                                              main.SetActive(true);
                                              splash.Destroy();

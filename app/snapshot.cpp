@@ -13,6 +13,7 @@
 #include "app/harness_tutorial.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "presentation/debug_label.h"
 #include "screens/scene_loader.h"
 
 namespace tp {
@@ -50,6 +51,8 @@ nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const
   AddServicesSnapshot(snapshot, app.scene());
   if (auto board = BoardSnapshot(app.scene())) snapshot["board"] = std::move(*board);
   snapshot["buttons"] = ButtonsSnapshot(app.scene());
+  if (const DebugLabel* debug = DebugLabel::instance(); debug && debug->IsShown())
+    snapshot["debug"] = {{"freeCoin", debug->shownSeconds()}};
   snapshot["prefs"] = PrefsSection(app.prefs());
   snapshot["sounds"] = record.sounds;
   snapshot["haptics"] = record.haptics;
