@@ -10,6 +10,8 @@
 #include "platform/node.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
 #include "play/game_controller.h"
 #include "play/state_game.h"
 #include "puzzle/cell.h"
@@ -46,6 +48,27 @@ void HandOverFromSplash(Scene& scene) {
     main->SetActive(true);
   }
   loader->node().DestroyImmediate();
+}
+
+// From any screen: pop-ups close and the game screen comes. Before the state machine has started
+// it opens the game screen by itself (the splash's hand-over made that its first screen).
+void ShowGameScreen() {
+  StateManager* states = StateManager::instance();
+  if (states == nullptr || states->CurrentState() == nullptr) return;
+  if (!states->ShowingPopups().empty()) states->ExitPopUpAll();
+  if (states->CurrentStateName() != "GAME") states->LoadState("GAME");
+}
+
+// The preview's title and size badge name the picture itself, not a level played before it.
+void TitlePreview(StateGame& game, const Picture& picture) {
+  tp::Tweens::Kill(&game);  // the badge of a level loaded a moment ago
+  if (game.LevelInfo) {
+    game.LevelInfo->text = picture.name;
+    game.LevelInfo->node().SetActive(true);
+  }
+  if (game.Size) game.Size->text = std::to_string(picture.width) + "X" + std::to_string(picture.height);
+  if (game.SizeHolder) game.SizeHolder->SetActive(true);
+  if (game.SizeInfo) game.SizeInfo->node().SetActive(true);
 }
 
 nlohmann::json LineField(const Grid& grid, bool rows, auto field) {
@@ -95,8 +118,10 @@ bool ShowPuzzleFile(GameApp& app, const std::filesystem::path& file, std::string
     return false;
   }
   HandOverFromSplash(scene);
+  ShowGameScreen();
   screen->SetActive(true);
   grid->SetupForData(PictureData(*picture));
+  if (auto* game = screen->Get<StateGame>()) TitlePreview(*game, *picture);
   return true;
 }
 
