@@ -194,7 +194,6 @@ Node& BuildMainContent(Node& root, const Options& options, const PackManifest& m
   auto& controller = *game.node().Get<GameController>();
   StateLevelComplete& complete = design::BuildLevelComplete(main, *controller.grid->GridRectTransform);
   controller.stateLevelComplete = &complete;
-  design::BuildShareNote(main);
 
   Node& managers = main.AddChild("Managers");
   auto& tutorial = managers.AddChild("TutorialController").Add<TutorialController>();
@@ -265,7 +264,8 @@ void BuildMainScene(Scene& scene, const Options& options) {
   const PackManifest manifest = PackManifest::Read(catalogue).value_or(PackManifest{catalogue, {}});
   Node& main = BuildMainContent(scene.root(), options, manifest);
   Node& splash = design::BuildSplash(scene.root()).node();
-  // Over the splash and every screen.
+  // Over the splash and every screen: the splash's privacy link may need the note too.
+  design::BuildShareNote(scene.root());
   if (options.developer) design::BuildDebugLabel(scene.root());
   SceneLoading::Register(kMainSceneIndex, {[manifest] { return LoadingSteps(manifest); }, [&main, &splash] {
                                              main.SetActive(true);
