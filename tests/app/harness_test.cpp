@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/run_command.h"
 
@@ -90,10 +91,18 @@ TEST_F(Harness, BadLinesFailWithStatusTwoBeforeAnythingRuns) {
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
-TEST_F(Harness, MissingScriptIsAClearError) {
-  const RunResult run = RunScript(dir / "nowhere.script");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.output.find("cannot read the script"), std::string::npos) << run.output;
+TEST_F(Harness, AScriptThatIsNoFileIsAClearError) {
+  fs::create_directories(dir / "folder.script");
+  const std::pair<fs::path, const char*> cases[] = {
+      {dir / "nowhere.script", "(no such file)"},
+      {dir / "folder.script", "(a folder, not a file)"},
+      {"/dev/null", "(not a regular file)"},
+  };
+  for (const auto& [script, why] : cases) {
+    const RunResult run = RunScript(script);
+    EXPECT_EQ(run.status, 2) << script;
+    EXPECT_NE(run.output.find("cannot read the script " + script.string() + " " + why), std::string::npos) << run.output;
+  }
 }
 
 TEST_F(Harness, PressWithoutSuchAButtonFails) {
