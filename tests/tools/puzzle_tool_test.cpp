@@ -251,7 +251,10 @@ class VirtualDisplay {
 TEST_F(PuzzleTool, CopyKeepsTheCluesOnTheClipboardAfterTheToolEndsUntilAnotherProgramCopies) {
   VirtualDisplay display(dir_);
   if (display.name().empty()) GTEST_SKIP() << "no Xvfb to give the clipboard a display";
-  const std::string desktop = "DISPLAY=" + display.name() + " SDL_VIDEODRIVER=x11";
+  // Under the sanitizers, the D-Bus connection SDL leaves behind on X11 is not counted as ours.
+  const std::string leaks = std::string(TESSAPLOT_SOURCE_DIR) + "/tests/support/desktop_leaks.supp";
+  const std::string desktop = "DISPLAY=" + display.name() +
+                              " SDL_VIDEODRIVER=x11 LSAN_OPTIONS=print_suppressions=0:suppressions=" + Quote(leaks);
   const std::string picture = Path("example.png");
   WritePng(picture, kExample);
   const ToolRun run = Tool({"clues", "--copy", picture}, desktop);
