@@ -5,13 +5,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,8 +24,10 @@ namespace fs = std::filesystem;
 
 #ifdef TESSAPLOT_PUZZLE_TOOL
 constexpr const char* kTool = TESSAPLOT_PUZZLE_TOOL;
+constexpr const char* kClipboardReader = TESSAPLOT_CLIPBOARD_READER;
 #else
 constexpr const char* kTool = nullptr;
+constexpr const char* kClipboardReader = nullptr;
 #endif
 
 // A picture from text rows: '#' black (solid), '.' white, 'r' red (light enough to be empty
@@ -86,8 +93,8 @@ class PuzzleTool : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
-  ToolRun Tool(const std::vector<std::string>& args) {
-    std::string command = "SDL_VIDEODRIVER=dummy ";
+  ToolRun Tool(const std::vector<std::string>& args, const std::string& environment = "SDL_VIDEODRIVER=dummy") {
+    std::string command = environment + " ";
     command += Quote(kTool);
     for (const auto& a : args) {
       command += ' ';
@@ -209,6 +216,86 @@ TEST_F(PuzzleTool, CheckPackPairsPuzzleAndResultPictures) {
   run = Tool({"check-pack", pack.string()});
   EXPECT_EQ(run.status, 1) << run.out;
   EXPECT_NE(run.out.find("several"), std::string::npos) << run.out;
+}
+
+// A virtual X display of its own for the clipboard test, where Xvfb is installed.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const fs::path& dir) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) return;
+    const fs::path number = dir / "display", pid = dir / "xvfb.pid";
+    const std::string start = "Xvfb -displayfd 3 -nolisten tcp 3>" + Quote(number.string()) + " >/dev/null 2>&1 & echo $! >" +
+                              Quote(pid.string());
+    if (std::system(start.c_str()) != 0) return;
+    pid_ = std::atoi(Slurp(pid).c_str());
+    // Xvfb writes its display number once it takes clients.
+    for (int i = 0; i < 200 && name_.empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      std::string text = Slurp(number);
+      if (text.empty() || text.back() != '\n') continue;
+      text.pop_back();
+      name_ = ":";
+      name_ += text;
+    }
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string name_;
+};
+
+TEST_F(PuzzleTool, CopyKeepsTheCluesOnTheClipboardAfterTheToolEndsUntilAnotherProgramCopies) {
+  VirtualDisplay display(dir_);
+  if (display.name().empty()) GTEST_SKIP() << "no Xvfb to give the clipboard a display";
+  // Under the sanitizers, the D-Bus connection SDL leaves behind on X11 is not counted as ours.
+  const std::string leaks = std::string(TESSAPLOT_SOURCE_DIR) + "/tests/support/desktop_leaks.supp";
+  const std::string desktop = "DISPLAY=" + display.name() +
+                              " SDL_VIDEODRIVER=x11 LSAN_OPTIONS=print_suppressions=0:suppressions=" + Quote(leaks);
+  const std::string picture = Path("example.png");
+  WritePng(picture, kExample);
+  const ToolRun run = Tool({"clues", "--copy", picture}, desktop);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("copied to the clipboard"), std::string::npos) << run.err;
+
+  const auto shell = [this](const std::string& command) {
+    const int status = std::system((command + " >" + Quote(Path("shell.txt")) + " 2>&1").c_str());
+    return std::pair{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir_ / "shell.txt")};
+  };
+  // The tool has returned; another program still pastes the clues.
+  const auto [readStatus, pasted] = shell(desktop + " " + Quote(kClipboardReader));
+  EXPECT_EQ(readStatus, 0) << pasted;
+  EXPECT_EQ(pasted + "\n", run.out);
+  // "[c]lues" keeps the shell that runs pgrep, whose command line names the picture too, unmatched.
+  const std::string holderAlive = "pgrep -f " + Quote("[c]lues --copy " + picture);
+  EXPECT_EQ(shell(holderAlive).first, 0) << "the holder serves the clipboard";
+
+  // Another program's copy takes the clipboard over, and the holder goes.
+  shell(desktop + " " + Quote(kClipboardReader) + " 'something else'");
+  bool gone = false;
+  for (int i = 0; i < 100 && !gone; ++i) {
+    gone = shell(holderAlive).first != 0;
+    if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(gone) << "the holder outlived its clipboard";
+}
+
+// "01a" sorts before "01B" in the game, after it byte by byte: the tool must pair as the game does.
+TEST_F(PuzzleTool, CheckPackPairsInTheGamesOrderOfNames) {
+  const fs::path pack = dir_ / "02 Cased";
+  fs::create_directories(pack);
+  WritePng((pack / "01a Plus.png").string(), {".#.", "###", ".#."});
+  WritePng((pack / "01B Plus.png").string(), {"r#r", "###", "r#r"});
+  WritePng((pack / "02a Corner.png").string(), {"##", ".#"});
+  WritePng((pack / "02B Corner.png").string(), {"rr", "rr"});
+  const ToolRun run = Tool({"check-pack", pack.string()});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("01a Plus.png: 3 x 3"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("02a Corner.png: 2 x 2"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("01B Plus.png:"), std::string::npos) << "a result checked as a puzzle\n" << run.out;
 }
 
 }  // namespace
