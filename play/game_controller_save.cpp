@@ -15,6 +15,7 @@
 #include "puzzle/cell_block.h"
 #include "puzzle/grid.h"
 #include "puzzle/picture_data.h"
+#include "screens/state_manager.h"
 
 std::string GameController::BuildSaveRecord() const {
   std::string map;
@@ -68,8 +69,12 @@ void GameController::ReloadPicture() {
   if (!IsHeartlessMode) grid->CheckAndAutoFill();
 }
 
+// Only an attempt on the game screen is saved: after Home the record already holds the attempt
+// as it was left, and the time spent away from the board is not playing time.
 void GameController::OnApplicationPause(bool paused) {
-  if (paused && !isResult && isActiveAndEnabled()) SaveCurrentGame();
+  if (!paused || isResult || !isActiveAndEnabled()) return;
+  const StateManager* states = StateManager::instance();
+  if (states && states->CurrentStateName() == "GAME") SaveCurrentGame();
 }
 
 void GameController::Update() { ReadDeveloperKeys(); }

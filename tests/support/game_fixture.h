@@ -31,7 +31,10 @@ class GameFixture : public ::testing::Test {
   }
 
   // Starts the game; `before` runs on the store first (as a script's first setpref lines would).
+  // A game already running quits first, so a second Launch is the next start on the same data.
   void Launch(const std::function<void(PrefStore&)>& before = {}) {
+    runner.reset();
+    app.reset();
     Options options;
     options.headless = true;
     options.dataDir = dataDir;
