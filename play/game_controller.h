@@ -101,6 +101,8 @@ class GameController : public tp::SceneSingleton<GameController> {
   int32_t GetAmountOf(CellStatus stt) const;
   int32_t GetAmountOfWrong() const;
   float GetSolvedPercent(bool dots) const;
+  // Squares painted by the player or by a hint: what the classic-mode counter shows.
+  int32_t PaintedSquares() const;
   std::string GetSomeSolvedColumnDescription() const;
 
   const PictureData* picture() const { return picture_.get(); }

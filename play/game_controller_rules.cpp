@@ -196,7 +196,7 @@ void GameController::ExplodeFieldFromCell(Cell& cell) {
   flash->Insert(kFlashBackAt, tp::ColorTo(*cell.Mark, rest, kFlashBack)->SetEase(tp::Ease::InOutSine));
   if (!cell.isSolid && cell.Cross) {
     cell.Cross->node().SetActive(true);
-    cell.Cross->color.a = 0.0f;
+    cell.Cross->color = grid->crossColor.WithAlpha(0.0f);  // not the cross pen's faint preview
     flash->Insert(kFlashBackAt, tp::FadeTo(*cell.Cross, 1.0f, kCrossFadeIn)->SetEase(tp::Ease::InOutSine));
   }
   Cell* square = &cell;

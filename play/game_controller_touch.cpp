@@ -78,12 +78,15 @@ bool GameController::ShouldBeAffected(CellStatus cllStatus, CellStatus dragImpac
 }
 
 bool GameController::TryToChangeCell(Cell& cell) {
-  if (IsHeartlessMode && cell.status == CellStatus::Unchecked && GesturePaints() && GetSolvedPercent(true) >= 1.0f) {
+  // Hint squares count as painted, as the counter shows them: never more than the picture has.
+  if (IsHeartlessMode && cell.status == CellStatus::Unchecked && GesturePaints() &&
+      PaintedSquares() >= _solidsOnLevel) {
     touchCanceled = true;
     return false;
   }
   if (!ShouldBeAffected(cell.status, _dragModeImpact)) return false;
-  AddCancellableAction(cell.coord, cell.status);
+  // Erasing across an empty square changes nothing and leaves no undo entry.
+  if (cell.status != _dragMode) AddCancellableAction(cell.coord, cell.status);
   cell.SetStatus(_dragMode);
   return true;
 }
