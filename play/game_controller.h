@@ -162,6 +162,9 @@ class GameController : public tp::SceneSingleton<GameController> {
   int32_t TutorialStep() const;
   // The pen of the running gesture: the chosen pen, unless the gesture was started to cross.
   bool GesturePaints() const { return gesturePaints_; }
+  // Enters, in order, the squares of the gesture's line strictly between the last one touched
+  // and `to`, which a fast move passed over.
+  void EnterSquaresPassedTowards(tp::Vec2i to);
 
   std::unique_ptr<PictureData> picture_;
   bool gesturePaints_ = true;
