@@ -75,6 +75,7 @@ int32_t GameController::TutorialStep() const {
 
 void GameController::LoadNewPicture(PackUIElement* packUI, int32_t levelIdx, bool isTutorial) {
   tp::Tweens::Kill(static_cast<const tp::Component*>(this));  // a mistake flash of the last attempt
+  waitingCorrection_ = nullptr;
   noSoundNextTouch = false;
   IsTutorial = isTutorial;
   if (grid == nullptr) {

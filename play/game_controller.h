@@ -165,8 +165,15 @@ class GameController : public tp::SceneSingleton<GameController> {
   // Enters, in order, the squares of the gesture's line strictly between the last one touched
   // and `to`, which a fast move passed over.
   void EnterSquaresPassedTowards(tp::Vec2i to);
+  // The end of a mistake flash: the square takes its true state, but only over the game screen
+  // with no pop-up open, since what follows (the out-of-lives pop-up, the finish) belongs there.
+  // Until then it waits, and a new attempt drops it.
+  void CorrectAfterFlash(Cell& square);
+  void ApplyWaitingCorrection();
+  bool GameScreenInFront() const;
 
   std::unique_ptr<PictureData> picture_;
   bool gesturePaints_ = true;
   bool crossNextGesture_ = false;
+  Cell* waitingCorrection_ = nullptr;  // a flash ended while the board was not in front
 };

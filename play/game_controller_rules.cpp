@@ -201,11 +201,27 @@ void GameController::ExplodeFieldFromCell(Cell& cell) {
   }
   Cell* square = &cell;
   flash->SetTarget(static_cast<const tp::Component*>(this));
-  flash->OnComplete([this, square] {
-    isDisabledDrawing = false;
-    noSoundNextTouch = true;
-    square->SetStatus(square->isSolid ? CellStatus::Marked : CellStatus::Crossed);
-  });
+  flash->OnComplete([this, square] { CorrectAfterFlash(*square); });
+}
+
+void GameController::CorrectAfterFlash(Cell& square) {
+  if (!GameScreenInFront()) {
+    waitingCorrection_ = &square;  // drawing stays off until it is applied
+    return;
+  }
+  waitingCorrection_ = nullptr;
+  isDisabledDrawing = false;
+  noSoundNextTouch = true;
+  square.SetStatus(square.isSolid ? CellStatus::Marked : CellStatus::Crossed);
+}
+
+void GameController::ApplyWaitingCorrection() {
+  if (waitingCorrection_ != nullptr && GameScreenInFront()) CorrectAfterFlash(*waitingCorrection_);
+}
+
+bool GameController::GameScreenInFront() const {
+  const StateManager* states = StateManager::instance();
+  return states == nullptr || (states->CurrentStateName() == "GAME" && states->ShowingPopups().empty());
 }
 
 void GameController::AddCancellableAction(tp::Vec2i coord, CellStatus stt) {

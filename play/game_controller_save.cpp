@@ -55,6 +55,7 @@ bool GameController::RestoreSavedGame(const std::string& record) {
 void GameController::ReloadPicture() {
   if (picture_ == nullptr || grid == nullptr) return;
   tp::Tweens::Kill(static_cast<const tp::Component*>(this));  // a mistake flash in progress
+  waitingCorrection_ = nullptr;
   isDisabledDrawing = false;
   IsHeartlessMode = !GameData1::IsLiveMode();
   _levelStartedTimestamp = tp::Time::RealTime();
@@ -77,7 +78,10 @@ void GameController::OnApplicationPause(bool paused) {
   if (states && states->CurrentStateName() == "GAME") SaveCurrentGame();
 }
 
-void GameController::Update() { ReadDeveloperKeys(); }
+void GameController::Update() {
+  ApplyWaitingCorrection();
+  ReadDeveloperKeys();
+}
 
 // F finishes the puzzle, S saves the attempt, A applies the level's saved board.
 void GameController::ReadDeveloperKeys() {

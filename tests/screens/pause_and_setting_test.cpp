@@ -215,6 +215,44 @@ TEST_F(PauseAndSetting, ADoubleTapOnHomeNeitherRestartsNorRewritesTheSavedAttemp
   EXPECT_EQ(app->prefs().GetString("test0"), record) << "nothing saved away from the game screen";
 }
 
+// The pause opened during a mistake's flash: the flash's correction waits for the board, so what
+// follows it (out of lives, the finish) opens only over the game screen, and Home drops it with
+// the attempt: nothing opens on pack selection and no solve is counted without its prize.
+TEST_F(PauseAndSetting, AMistakeFlashInterruptedByThePauseEndsOnlyOverTheGameScreen) {
+  struct Case {
+    const char* name;
+    const char* mistake;  // the last of it taps the wrong square
+    const char* leave;
+    const char* screen;
+    nlohmann::json popups;
+    int finished;
+  };
+  const char* lastLife = "tapcell 0 2\nwait 1.4\ntapcell 1 2\nwait 1.4\ntapcell 2 1";
+  const char* lastSquare = "tapcell 0 0\ntapcell 1 0\ntapcell 0 1\npress StateGame.OnPenModeClicked\ntapcell 2 2";
+  const Case cases[] = {
+      {"last life, resume", lastLife, "StateSetting.OnBackClicked", "GAME", {"OUTOFHEART"}, 0},
+      {"last life, home", lastLife, "StateSetting.OnHomeClicked", "PACKSELECTION", nlohmann::json::array(), 0},
+      {"last square, resume", lastSquare, "StateSetting.OnBackClicked", "COMPLETE", nlohmann::json::array(), 1},
+      {"last square, home", lastSquare, "StateSetting.OnHomeClicked", "PACKSELECTION", nlohmann::json::array(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runner.reset();
+    app.reset();
+    std::filesystem::remove_all(dataDir);
+    LaunchPack({kCorner});
+    Script(std::string(c.mistake) + "\nwait 0.3\npress CurrencyOverlay.OnBackClicked\nwait 1.5");
+    EXPECT_EQ(Popups(), nlohmann::json::array({"SETTING"})) << "nothing opens over the pause";
+    EXPECT_EQ(runner->Snapshot()["screen"], "GAME");
+    Script(std::string("press ") + c.leave + "\nwait 3");
+    const nlohmann::json snapshot = runner->Snapshot();
+    EXPECT_EQ(snapshot["screen"], c.screen);
+    EXPECT_EQ(snapshot["popups"], c.popups);
+    EXPECT_EQ(snapshot["prefs"].value("testlevel", 0), c.finished);
+    if (c.finished) EXPECT_EQ(snapshot["complete"]["prize"], "20") << "the first solve offers its coins";
+  }
+}
+
 TEST_F(PauseAndSetting, PauseLiveModeOffTakesAutoFillWithItAndAutoFillThenStaysOff) {
   LaunchPack({kCorner});
   OpenPause();
