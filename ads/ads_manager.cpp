@@ -4,9 +4,9 @@
 
 #include "ads/base_ads_adapter.h"
 #include "ads/mediation_adapter.h"
+#include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/node.h"
-#include "presentation/audio_system.h"
 
 namespace {
 
@@ -64,12 +64,13 @@ void AdsManager::Forget() {
 bool AdsManager::IsRewardAvailable() const { return _Adapter != nullptr && isRewardedVideoAvailable; }
 
 void AdsManager::ShowRewardVideo(RewardCallback callback, const std::string& reason) {
-  // Silent from the moment a video is asked for; the adapter resumes the sound when it closes.
-  AudioSystem::PauseSound();
+  // Silent from the moment a video is asked for; the adapter resumes the audio when it closes.
+  // The device's own pause holds every sound, also one a screen starts under the video.
+  tp::Audio::Device().SetAllPaused(true);
   if (_Adapter == nullptr || !_Adapter->ShowAdsReward(std::move(callback), reason)) {
-    // Nothing to show: the sound comes back at once and the screen is not called back; its
+    // Nothing to show: the audio comes back at once and the screen is not called back; its
     // reward button stays and may be pressed again.
-    AudioSystem::ResumeSound();
+    tp::Audio::Device().SetAllPaused(false);
     return;
   }
   _Adapter->AddRewardCallback([this](bool result) { OnRewardAdsViewed(result); });

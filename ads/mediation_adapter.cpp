@@ -2,8 +2,8 @@
 
 #include "ads/main_thread_dispatcher.h"
 #include "platform/ads_sdk.h"
+#include "platform/audio.h"
 #include "platform/log.h"
-#include "presentation/audio_system.h"
 #include "services/analytics_tracking_manager.h"
 
 namespace {
@@ -100,7 +100,7 @@ void MediationAdapter::OnRewardedVideoOpened() {
 
 // A reward confirmed only after this is lost; a video watched to its end counts without one.
 void MediationAdapter::OnRewardedVideoClosed() {
-  AudioSystem::ResumeSound();
+  tp::Audio::Device().SetAllPaused(false);
   const bool rewarded = mHaveRewarded;
   const std::string reason = mRewardReason;
   std::vector<RewardCallback> callbacks = TakeVideo();
@@ -113,7 +113,7 @@ void MediationAdapter::OnRewardedVideoClosed() {
 }
 
 void MediationAdapter::OnRewardedVideoShowFailed() {
-  AudioSystem::ResumeSound();
+  tp::Audio::Device().SetAllPaused(false);
   for (auto& callback : TakeVideo()) callback(false);
 }
 

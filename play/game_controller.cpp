@@ -76,6 +76,7 @@ int32_t GameController::TutorialStep() const {
 
 void GameController::LoadNewPicture(PackUIElement* packUI, int32_t levelIdx, bool isTutorial) {
   tp::Tweens::Kill(static_cast<const tp::Component*>(this));  // a mistake flash of the last attempt
+  waitingCorrection_ = nullptr;
   noSoundNextTouch = false;
   IsTutorial = isTutorial;
   if (grid == nullptr) {
@@ -168,7 +169,7 @@ void GameController::AddStartCrosses(float amount) {
 
 void GameController::RefreshClassicModeData(bool /*isNotUser*/) {
   if (!IsHeartlessMode) return;
-  const int32_t painted = GetAmountOf(CellStatus::Marked) + GetAmountOf(CellStatus::MarkedHint);
+  const int32_t painted = PaintedSquares();
   if (stateGame && stateGame->DotsCounter)
     stateGame->DotsCounter->text = std::to_string(painted) + "/" + std::to_string(_solidsOnLevel);
   if (stateGame && stateGame->Undo) stateGame->Undo->interactable = !undoQueue.empty();
@@ -246,6 +247,10 @@ int32_t GameController::GetAmountOfWrong() const {
   if (grid == nullptr) return 0;
   return static_cast<int32_t>(std::count_if(grid->cells.begin(), grid->cells.end(),
                                             [](const Cell* c) { return c->status == CellStatus::Marked && !c->isSolid; }));
+}
+
+int32_t GameController::PaintedSquares() const {
+  return GetAmountOf(CellStatus::Marked) + GetAmountOf(CellStatus::MarkedHint);
 }
 
 float GameController::GetSolvedPercent(bool dots) const {

@@ -101,6 +101,8 @@ class GameController : public tp::SceneSingleton<GameController> {
   int32_t GetAmountOf(CellStatus stt) const;
   int32_t GetAmountOfWrong() const;
   float GetSolvedPercent(bool dots) const;
+  // Squares painted by the player or by a hint: what the classic-mode counter shows.
+  int32_t PaintedSquares() const;
   std::string GetSomeSolvedColumnDescription() const;
 
   const PictureData* picture() const { return picture_.get(); }
@@ -171,6 +173,15 @@ class GameController : public tp::SceneSingleton<GameController> {
   int32_t TutorialStep() const;
   // The pen of the running gesture: the chosen pen, unless the gesture was started to cross.
   bool GesturePaints() const { return gesturePaints_; }
+  // Enters, in order, the squares of the gesture's line strictly between the last one touched
+  // and `to`, which a fast move passed over.
+  void EnterSquaresPassedTowards(tp::Vec2i to);
+  // The end of a mistake flash: the square takes its true state, but only over the game screen
+  // with no pop-up open, since what follows (the out-of-lives pop-up, the finish) belongs there.
+  // Until then it waits, and a new attempt drops it.
+  void CorrectAfterFlash(Cell& square);
+  void ApplyWaitingCorrection();
+  bool GameScreenInFront() const;
 
   std::unique_ptr<PictureData> picture_;
   bool gesturePaints_ = true;
@@ -180,4 +191,5 @@ class GameController : public tp::SceneSingleton<GameController> {
   bool strokeDown_ = false;
   tp::Vec2i strokeStart_{0, 0};
   tp::Vec2i strokeEnd_{0, 0};
+  Cell* waitingCorrection_ = nullptr;  // a flash ended while the board was not in front
 };

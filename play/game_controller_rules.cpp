@@ -196,16 +196,32 @@ void GameController::ExplodeFieldFromCell(Cell& cell) {
   flash->Insert(kFlashBackAt, tp::ColorTo(*cell.Mark, rest, kFlashBack)->SetEase(tp::Ease::InOutSine));
   if (!cell.isSolid && cell.Cross) {
     cell.Cross->node().SetActive(true);
-    cell.Cross->color.a = 0.0f;
+    cell.Cross->color = grid->crossColor.WithAlpha(0.0f);  // not the cross pen's faint preview
     flash->Insert(kFlashBackAt, tp::FadeTo(*cell.Cross, 1.0f, kCrossFadeIn)->SetEase(tp::Ease::InOutSine));
   }
   Cell* square = &cell;
   flash->SetTarget(static_cast<const tp::Component*>(this));
-  flash->OnComplete([this, square] {
-    isDisabledDrawing = false;
-    noSoundNextTouch = true;
-    square->SetStatus(square->isSolid ? CellStatus::Marked : CellStatus::Crossed);
-  });
+  flash->OnComplete([this, square] { CorrectAfterFlash(*square); });
+}
+
+void GameController::CorrectAfterFlash(Cell& square) {
+  if (!GameScreenInFront()) {
+    waitingCorrection_ = &square;  // drawing stays off until it is applied
+    return;
+  }
+  waitingCorrection_ = nullptr;
+  isDisabledDrawing = false;
+  noSoundNextTouch = true;
+  square.SetStatus(square.isSolid ? CellStatus::Marked : CellStatus::Crossed);
+}
+
+void GameController::ApplyWaitingCorrection() {
+  if (waitingCorrection_ != nullptr && GameScreenInFront()) CorrectAfterFlash(*waitingCorrection_);
+}
+
+bool GameController::GameScreenInFront() const {
+  const StateManager* states = StateManager::instance();
+  return states == nullptr || (states->CurrentStateName() == "GAME" && states->ShowingPopups().empty());
 }
 
 void GameController::AddCancellableAction(tp::Vec2i coord, CellStatus stt) {

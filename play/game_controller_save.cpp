@@ -15,6 +15,7 @@
 #include "puzzle/cell_block.h"
 #include "puzzle/grid.h"
 #include "puzzle/picture_data.h"
+#include "screens/state_manager.h"
 
 std::string GameController::BuildSaveRecord() const {
   std::string map;
@@ -54,6 +55,7 @@ bool GameController::RestoreSavedGame(const std::string& record) {
 void GameController::ReloadPicture() {
   if (picture_ == nullptr || grid == nullptr) return;
   tp::Tweens::Kill(static_cast<const tp::Component*>(this));  // a mistake flash in progress
+  waitingCorrection_ = nullptr;
   isDisabledDrawing = false;
   IsHeartlessMode = !GameData1::IsLiveMode();
   _levelStartedTimestamp = tp::Time::RealTime();
@@ -68,11 +70,18 @@ void GameController::ReloadPicture() {
   if (!IsHeartlessMode) grid->CheckAndAutoFill();
 }
 
+// Only an attempt on the game screen is saved: after Home the record already holds the attempt
+// as it was left, and the time spent away from the board is not playing time.
 void GameController::OnApplicationPause(bool paused) {
-  if (paused && !isResult && isActiveAndEnabled()) SaveCurrentGame();
+  if (!paused || isResult || !isActiveAndEnabled()) return;
+  const StateManager* states = StateManager::instance();
+  if (states && states->CurrentStateName() == "GAME") SaveCurrentGame();
 }
 
-void GameController::Update() { ReadDeveloperKeys(); }
+void GameController::Update() {
+  ApplyWaitingCorrection();
+  ReadDeveloperKeys();
+}
 
 // F finishes the puzzle, S saves the attempt, A applies the level's saved board.
 void GameController::ReadDeveloperKeys() {

@@ -91,12 +91,15 @@ bool GameController::ShouldBeAffected(CellStatus cllStatus, CellStatus dragImpac
 }
 
 bool GameController::TryToChangeCell(Cell& cell) {
-  if (IsHeartlessMode && cell.status == CellStatus::Unchecked && GesturePaints() && GetSolvedPercent(true) >= 1.0f) {
+  // Hint squares count as painted, as the counter shows them: never more than the picture has.
+  if (IsHeartlessMode && cell.status == CellStatus::Unchecked && GesturePaints() &&
+      PaintedSquares() >= _solidsOnLevel) {
     touchCanceled = true;
     return false;
   }
   if (!ShouldBeAffected(cell.status, _dragModeImpact)) return false;
-  AddCancellableAction(cell.coord, cell.status);
+  // Erasing across an empty square changes nothing and leaves no undo entry.
+  if (cell.status != _dragMode) AddCancellableAction(cell.coord, cell.status);
   cell.SetStatus(_dragMode);
   return true;
 }
@@ -107,24 +110,34 @@ void GameController::OnTouchMove_Coord(tp::Vec2i coord) {
   if (grid == nullptr) return;
   if (_dragFrom.x == -1) coord.y = _dragFrom.y;
   if (_dragFrom.y == -1) coord.x = _dragFrom.x;
-  if (!(coord == _lastTouched) && grid->HasCell(coord)) {
-    // Squares a fast move skipped along the start column or row are entered in order.
-    if (coord.x == _dragFrom.x && coord.x == _lastTouched.x) {
-      const int32_t step = coord.y > _lastTouched.y ? 1 : -1;
-      for (int32_t y = _lastTouched.y + step; y != coord.y; y += step)
-        if (grid->HasCell({coord.x, y})) OnTouchEnter(*grid->GetCell(coord.x, y));
-    }
-    if (coord.y == _dragFrom.y && coord.y == _lastTouched.y) {
-      const int32_t step = coord.x > _lastTouched.x ? 1 : -1;
-      for (int32_t x = _lastTouched.x + step; x != coord.x; x += step)
-        if (grid->HasCell({x, coord.y})) OnTouchEnter(*grid->GetCell(x, coord.y));
-    }
+  if (coord == _lastTouched) return;
+  if (grid->HasCell(coord)) {
+    EnterSquaresPassedTowards(coord);
     _lastTouched = coord;
     OnTouchEnter(*grid->GetCell(coord.x, coord.y));
     return;
   }
-  // One beyond the last square at most, so that coming back onto the board counts as a move.
-  _lastTouched = {std::clamp(coord.x, 0, grid->size.x), std::clamp(coord.y, 0, grid->size.y)};
+  // Off the board: the stroke still passed every square up to the edge.
+  const tp::Vec2i edge{std::clamp(coord.x, 0, grid->size.x - 1), std::clamp(coord.y, 0, grid->size.y - 1)};
+  if (grid->HasCell(_lastTouched) && !(edge == _lastTouched)) {
+    EnterSquaresPassedTowards(edge);
+    OnTouchEnter(*grid->GetCell(edge.x, edge.y));
+  }
+  // One beyond the edge the finger left by, so that coming back onto the board counts as a move.
+  _lastTouched = {std::clamp(coord.x, -1, grid->size.x), std::clamp(coord.y, -1, grid->size.y)};
+}
+
+void GameController::EnterSquaresPassedTowards(tp::Vec2i to) {
+  if (to.x == _dragFrom.x && to.x == _lastTouched.x) {
+    const int32_t step = to.y > _lastTouched.y ? 1 : -1;
+    for (int32_t y = _lastTouched.y + step; y != to.y; y += step)
+      if (grid->HasCell({to.x, y})) OnTouchEnter(*grid->GetCell(to.x, y));
+  }
+  if (to.y == _dragFrom.y && to.y == _lastTouched.y) {
+    const int32_t step = to.x > _lastTouched.x ? 1 : -1;
+    for (int32_t x = _lastTouched.x + step; x != to.x; x += step)
+      if (grid->HasCell({x, to.y})) OnTouchEnter(*grid->GetCell(x, to.y));
+  }
 }
 
 void GameController::OnTouchEnter(Cell& cell) {

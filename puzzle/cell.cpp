@@ -61,9 +61,11 @@ void Cell::Raise(const std::vector<Listener>& listeners) {
 
 void Cell::SetStatus(CellStatus value) {
   if (IsMistake(value)) {
-    Raise(onMistake);
+    // The square is tidied before the mistake is reported: the flash that follows shows its own
+    // cross on an empty square, and that cross must stay.
     SetShown(Cross, false);
     OnPenModeChange(CurrentPenIsMark());
+    Raise(onMistake);
     return;
   }
   if (!node().activeInHierarchy()) return;  // a square that is not shown takes no change

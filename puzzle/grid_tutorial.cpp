@@ -144,6 +144,9 @@ void Grid::OnSkipTutorial() {
 // row carried get their own anchors back; any other moved square kept them and only moves.
 void Grid::ResetParentOfCell() {
   if (cellTemplate == nullptr || cellTemplate->node().parent() == nullptr) return;
+  // A line still sliding in lands first: its squares go back from their place on the board, not
+  // from wherever the slide had carried them.
+  for (CellBlock* line : columns) tp::Tweens::Kill(&line->rect(), true);
   tp::Node& container = *cellTemplate->node().parent();
   for (Cell* cell : cells) {
     tp::Node& square = cell->node();

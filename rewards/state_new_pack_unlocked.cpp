@@ -32,11 +32,15 @@ void StateNewPackUnlocked::OnCloseClicked() {
   if (StateManager* states = StateManager::instance()) states->ExitPopUp();
 }
 
-// The pop-up is not closed here, only hidden: it stays among the shown pop-ups, and its pack
-// is forgotten on the next entry to pack selection.
+// The pop-up closes as it would with its close control, so that a later pack is announced too;
+// the board is already showing, so it vanishes rather than finishing its slide over it.
 void StateNewPackUnlocked::OnPlayCicked() {
-  if (StateManager* states = StateManager::instance()) states->LoadState("GAME");
-  if (GameController* controller = GameController::instance()) controller->LoadNewPicture(packUI, -1, false);
+  PackUIElement* pack = packUI;  // closing forgets it
+  if (StateManager* states = StateManager::instance()) {
+    states->ExitPopUp();
+    states->LoadState("GAME");
+  }
+  if (GameController* controller = GameController::instance()) controller->LoadNewPicture(pack, -1, false);
   CheatClosePopupAfter(kHideAfterPlaySeconds);
 }
 

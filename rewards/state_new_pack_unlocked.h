@@ -28,7 +28,7 @@ class StateNewPackUnlocked : public GameState {
 
   void OnPlayCicked();
   void OnCloseClicked();
-  // Hides the pop-up's canvas after a moment without closing it.
+  // Hides the pop-up's canvas after a moment, before its slide-out ends.
   void CheatClosePopupAfter(float seconds);
 
   void RemapReferences(const tp::CloneMap& map) override;

@@ -127,7 +127,7 @@ void StatePackCompleteReward::OnExit(bool) {
 
 void StatePackCompleteReward::OnCloseClicked() {
   if (StateManager* states = StateManager::instance()) states->EnableShield();
-  CurrencyOverlay::IncreaseGem(kReward);
+  Claim(kReward);
   CloseAfter(kClaimCloseDelay);
 }
 
@@ -147,17 +147,20 @@ void StatePackCompleteReward::OnRewardVideoEnded(bool rewarded) {
       ->SetTarget(this)
       ->OnComplete([this] {
         ShowPrize(kVideoReward);
-        CurrencyOverlay::IncreaseGem(kVideoReward);
+        Claim(kVideoReward);
       });
   CloseAfter(kVideoCloseDelay);
 }
 
+void StatePackCompleteReward::Claim(int coins) {
+  if (packUI && packUI->pack) GameData1::ReceiveCompleteReward(packUI->pack->id);
+  CurrencyOverlay::IncreaseGem(coins);
+}
+
 void StatePackCompleteReward::CloseAfter(float seconds) {
-  const std::string packId = packUI && packUI->pack ? packUI->pack->id : std::string();
   tp::DelayedCall(
       seconds,
-      [packId] {
-        if (!packId.empty()) GameData1::ReceiveCompleteReward(packId);
+      [] {
         if (StateManager* states = StateManager::instance()) states->ExitPopUp();
       },
       true);

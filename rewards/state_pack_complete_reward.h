@@ -56,7 +56,10 @@ class StatePackCompleteReward : public GameState {
  private:
   void PlayBoxSequence();
   void PlaceBoxOnCard();
-  // Stores the pack's reward as taken and closes, `seconds` of real time from now.
+  // Records the pack's reward as taken and pays it, in one step: a game that ends at any moment
+  // afterwards has both or neither, so the gift is never paid twice.
+  void Claim(int coins);
+  // Closes the pop-up `seconds` of real time from now; until then it shows the prize.
   void CloseAfter(float seconds);
   void ShowPrize(int value);
 

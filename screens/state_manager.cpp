@@ -82,7 +82,7 @@ void StateManager::LoadState(const std::string& name) {
 
   _isBusy = false;
   _currentGameState = next;
-  DisableShield();
+  LowerShieldUnlessClosing();
 }
 
 void StateManager::LoadPopup(const std::string& name) {
@@ -119,7 +119,7 @@ tp::Routine StateManager::C_LoadPopup(GameState* popup) {
 
   co_await tp::WaitSeconds(kPopupSeconds);
   _isBusy = false;
-  DisableShield();
+  LowerShieldUnlessClosing();
 }
 
 void StateManager::ExitPopUp() { tp::Routines::Start(*this, C_ExitPopUp()); }
@@ -130,6 +130,7 @@ tp::Routine StateManager::C_ExitPopUp() {
     co_return;
   }
   EnableShield();
+  ++_closingPopups;
   GameState* top = _showingPopups.back();
   if (top->Name() == kSetting) {
     if (_currentGameState) _currentGameState->GoBack();
@@ -142,7 +143,8 @@ tp::Routine StateManager::C_ExitPopUp() {
   if (auto it = std::find(_showingPopups.begin(), _showingPopups.end(), top);
       it != _showingPopups.end())
     _showingPopups.erase(it);
-  DisableShield();
+  --_closingPopups;
+  LowerShieldUnlessClosing();
 }
 
 void StateManager::ExitPopUpAll() { tp::Routines::Start(*this, C_ExitPopUpAll()); }
@@ -153,6 +155,7 @@ tp::Routine StateManager::C_ExitPopUpAll() {
     co_return;
   }
   EnableShield();
+  ++_closingPopups;
   GameState* top = _showingPopups.back();
   // Only the top one is seen leaving; the ones below it simply go.
   for (GameState* below : _showingPopups)
@@ -162,7 +165,8 @@ tp::Routine StateManager::C_ExitPopUpAll() {
 
   SetCanvasEnabled(*top, false);
   _showingPopups.clear();
-  DisableShield();
+  --_closingPopups;
+  LowerShieldUnlessClosing();
 }
 
 std::string StateManager::CurrentStateName() const {
@@ -179,6 +183,10 @@ GameState* StateManager::FindPopupByName(const std::string& name) const {
 
 bool StateManager::IsShowing(const std::string& popupName) const {
   return FindByName(_showingPopups, popupName) != nullptr;
+}
+
+void StateManager::LowerShieldUnlessClosing() {
+  if (_closingPopups == 0) DisableShield();
 }
 
 void StateManager::EnableShield() {

@@ -57,6 +57,9 @@ class StateManager : public tp::SceneSingleton<StateManager> {
   tp::Routine C_ExitPopUp();
   tp::Routine C_ExitPopUpAll();
   bool IsShowing(const std::string& popupName) const;
+  // The shield comes down only once no pop-up is still sliding out: its buttons stay live until
+  // its canvas goes, and a tap on them must not reach the screen that follows.
+  void LowerShieldUnlessClosing();
 
   // Where the coin overlay and the settings pop-up's two forms join the flow once they exist.
   void TellCoinOverlayOfScreen(const GameState& next);
@@ -67,5 +70,6 @@ class StateManager : public tp::SceneSingleton<StateManager> {
 
   GameState* _currentGameState = nullptr;
   bool _isBusy = false;
+  int _closingPopups = 0;  // closing routines still running
   std::vector<GameState*> _showingPopups;
 };

@@ -29,10 +29,9 @@ std::vector<std::string> SplitFields(const std::string& text) {
   }
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+std::string JoinFields(const std::vector<std::string>& fields) {
+  std::string text;
+  for (size_t i = 0; i < fields.size(); ++i) text += (i ? "|" : "") + fields[i];
   return text;
 }
 
@@ -184,7 +183,11 @@ std::optional<std::string> NewGameButton::GetAppInfoGifData(const std::string& j
   }
   if (answer.kind != StoreLookupAnswer::Kind::One || fields.size() < 2) return std::nullopt;
   tp::Log::Info("GetAppInfoGifData1");
-  return ReplaceAll(newGameData, fields[1], answer.trackId);
+  // Only the bundle id's own field becomes the store id: the video's address may contain the
+  // bundle id too (a folder named after the game) and must reach the server as it was written.
+  std::vector<std::string> completed = fields;
+  completed[1] = answer.trackId;
+  return JoinFields(completed);
 }
 
 tp::Routine NewGameButton::CLoadData() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio.h"
 #include "presentation/audio_system.h"
 #include "presentation/sfx_ctrl.h"
 #include "tests/play/play_fixture.h"
@@ -23,6 +24,7 @@ TEST_F(AdsFacade, ARequestThatCannotStartNeverCallsBackAndLeavesTheSoundOn) {
   bool calledBack = false;
   ads.ShowRewardVideo([&](bool) { calledBack = true; }, "freeCoin");
   EXPECT_FALSE(music->Get<sfxCtrl>()->isPause);
+  EXPECT_FALSE(Audio::Device().AllPaused());
   Script("wait 1");
   EXPECT_FALSE(calledBack);
   EXPECT_FALSE(ads.IsRewardShowing());

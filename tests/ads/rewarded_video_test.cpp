@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/mediation_adapter.h"
+#include "platform/audio.h"
 #include "platform/resources.h"
-#include "presentation/sfx_ctrl.h"
 #include "tests/ads/ads_scene.h"
 
 namespace tp::testing {
@@ -140,35 +140,35 @@ TEST_F(RewardedVideo, ASecondRequestReplacesThePendingCallback) {
   EXPECT_EQ(Ads()._Adapter->mRewardReason, "freeCoin");
 }
 
-TEST_F(RewardedVideo, NothingReadyMeansNoShowNoCallbackAndTheSoundBackAtOnce) {
+// The audio is held by the device's global pause, which also holds a sound that a screen starts
+// under the video (the level complete screen's stars land while the x5 video shows).
+TEST_F(RewardedVideo, AllAudioIsPausedFromTheRequestUntilTheVideoEnds) {
   Start();
-  Resources::SetRoot(std::filesystem::path(TESSAPLOT_SOURCE_DIR) / "assets");
-  AudioSystem::Init();
-  Node* music = AudioSystem::playEffectLoop("Coin 1", 1.0f);
-  ASSERT_NE(music, nullptr);
-  const sfxCtrl& sound = *music->Get<sfxCtrl>();
+  const auto paused = [] { return Audio::Device().AllPaused(); };
 
   EXPECT_FALSE(Ads().IsRewardAvailable());
   Request();
-  EXPECT_FALSE(sound.isPause) << "a refused request resumes within the call";
+  EXPECT_FALSE(paused()) << "a refused request resumes within the call";
   EXPECT_EQ(network.shows, 0);
 
   network.Report({"available"});
   EXPECT_TRUE(Ads().IsRewardAvailable()) << "the flag is set where the network reports it";
-  Request();
-  EXPECT_TRUE(sound.isPause);
-  network.Report({"opened", "started"});
-  Frames(2);
-  EXPECT_TRUE(sound.isPause) << "silent while the video is on screen";
-  EXPECT_TRUE(Ads().IsRewardShowing());
-  network.Report({"failed"});
-  Frames(1);
-  EXPECT_FALSE(sound.isPause);
-  EXPECT_EQ(calls_, std::vector<bool>{false});
+  for (const char* end : {"failed", "closed"}) {
+    SCOPED_TRACE(end);
+    Request();
+    EXPECT_TRUE(paused());
+    network.Report({"opened", "started"});
+    Frames(2);
+    EXPECT_TRUE(paused()) << "silent while the video is on screen";
+    EXPECT_TRUE(Ads().IsRewardShowing());
+    network.Report({end});
+    Frames(1);
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(calls_, std::vector<bool>{false});
+  }
 
   network.Report({"unavailable"});
   EXPECT_FALSE(Ads().IsRewardAvailable());
-  AudioSystem::RemoveEffect(music);
 }
 
 TEST_F(RewardedVideo, EachStartOfTheAdsThreadRunsOneShortPass) {

@@ -63,6 +63,9 @@ TEST_F(Mixer, SourcesControlOnlyTheirOwnChannelAndTheGlobalPauseHoldsAll) {
   device->SetAllPaused(true);
   EXPECT_TRUE(device->AllPaused());
   EXPECT_FALSE(a->IsPlaying());
+  b->Play(clip, 1.0f, false);
+  EXPECT_FALSE(b->IsPlaying()) << "a sound started under the pause is held too";
+  b->Stop();
   a->Pause();
   device->SetAllPaused(false);
   EXPECT_FALSE(a->IsPlaying());  // paused on its own: stays paused

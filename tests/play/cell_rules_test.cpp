@@ -3,6 +3,7 @@
 
 #include "play/game_controller.h"
 #include "play/state_game.h"
+#include "platform/ui.h"
 #include "tests/play/play_fixture.h"
 
 namespace tp::testing {
@@ -57,6 +58,40 @@ TEST_F(CellRules, AMistakeCostsALifeFlashesAndRevealsTheSquareAndTheLastOneOpens
   EXPECT_EQ(Level()["drawing"], false) << "the mistake is taken";
   Script("wait 1.4");
   EXPECT_EQ(Level()["lives"], 0) << "lives stay at 0";
+}
+
+// The flash of a wrong paint on an empty square brings in that square's cross before the
+// correction crosses it.
+TEST_F(CellRules, TheMistakeFlashFadesInTheCrossOfAnEmptySquare) {
+  LaunchPack({kCorner});
+  Script("tapcell 0 2\nwait 0.5");
+  const Image& cross = *Square(0, 2).Cross;
+  EXPECT_FLOAT_EQ(cross.color.a, 0.0f) << "not before 0.8 s";
+  Script("wait 0.55");
+  EXPECT_TRUE(cross.node().activeInHierarchy());
+  EXPECT_GT(cross.color.a, 0.2f);
+  EXPECT_LT(cross.color.a, 0.9f);
+  Script("wait 0.7");
+  EXPECT_EQ(Cells(), "???" "???" "x??");
+  EXPECT_TRUE(cross.node().activeInHierarchy());
+  EXPECT_FLOAT_EQ(cross.color.a, 1.0f);
+}
+
+// Classic mode counts a hint square as painted, in the counter and in the painting limit: after
+// "Keep looking" a further paint is refused and leaves no undo step.
+TEST_F(CellRules, WithAHintTheClassicCounterNeverPassesThePicturesSolidSquares) {
+  LaunchPack({kCorner}, "setpref liveMode 0\nsetpref autoFill 0\nsetpref diamond 100\n");
+  Script("press GameController.ToggleHint\ntapcell 0 0\npress GameController.ToggleHint");
+  Script("tapcell 2 0\ntapcell 1 1\ntapcell 0 2\nwait 0.5");
+  ASSERT_EQ(Popups(), nlohmann::json::array({"OUTOFMOVE"}));
+  ClosePopup();
+  const nlohmann::json before = Level();
+  ASSERT_TRUE(before["counter"].get<std::string>().starts_with("4/4")) << before["counter"];
+
+  Script("tapcell 1 0\ndragcells 1 2 2 2\nwait 0.5");
+  EXPECT_EQ(Cells(), "1?O" "?O?" "O??");
+  EXPECT_EQ(Level()["counter"], before["counter"]);
+  EXPECT_EQ(Level()["undo"], before["undo"]) << "gestures that changed nothing";
 }
 
 TEST_F(CellRules, TheSolvedPercentAndTheCountersLeaveHintSquaresOut) {

@@ -2,6 +2,7 @@
 // the classic painting limit and hint touches.
 #include <gtest/gtest.h>
 
+#include "platform/input.h"
 #include "play/game_controller.h"
 #include "play/state_game.h"
 #include "progress/game_data.h"
@@ -28,6 +29,51 @@ TEST_F(Touch, AFastMoveAlongTheRowEntersTheSkippedSquaresInOrder) {
   Up(7, 0);
   EXPECT_EQ(Row(0), "??OOOOOO??");
   EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+}
+
+// A stroke that leaves the board over any edge paints every square it passed up to that edge,
+// however fast it went; coming back onto the board goes on with the same stroke.
+TEST_F(Touch, AStrokeThatLeavesTheBoardPaintsEverySquareUpToTheEdge) {
+  struct Case {
+    const char* edge;
+    Vec2i start, inward;  // inward: the step from the edge square back into the board
+    Vec2i edgeSquare;
+    const char* cells;
+  };
+  const Case cases[] = {
+      {"top", {2, 3}, {0, 1}, {2, 0}, "??O??" "??O??" "??O??" "??O??" "?????"},
+      {"bottom", {2, 1}, {0, -1}, {2, 4}, "?????" "??O??" "??O??" "??O??" "??O??"},
+      {"left", {3, 2}, {1, 0}, {0, 2}, "?????" "?????" "OOOO?" "?????" "?????"},
+      {"right", {1, 2}, {-1, 0}, {4, 2}, "?????" "?????" "?OOOO" "?????" "?????"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edge);
+    runner.reset();
+    app.reset();
+    std::filesystem::remove_all(dataDir);  // no saved attempt of the case before
+    LaunchPack({{"#####", "#####", "#####", "#####", "#####"}}, "setpref autoFill 0\n");
+    const Vec2 edge = Centre(c.edgeSquare.x, c.edgeSquare.y);
+    const Vec2 beyond = edge + (edge - Centre(c.edgeSquare.x + c.inward.x, c.edgeSquare.y + c.inward.y)) * 2.0f;
+    Down(c.start.x, c.start.y);
+    Input::PointerMove(beyond);  // one frame from the start square to past the edge
+    Script("frames 1");
+    EXPECT_EQ(Cells(), c.cells);
+    Input::PointerUp(beyond);
+    Script("frames 1");
+  }
+}
+
+// Out over the top and back onto the first row: every square of the way is painted, and the
+// way back is a move like any other (the finger was one beyond the edge, not on the first row).
+TEST_F(Touch, AStrokeComingBackOverTheTopEdgeGoesOn) {
+  LaunchPack({{"#####", "#####", "#####", "#####", "#####"}}, "setpref autoFill 0\n");
+  Down(2, 3);
+  Input::PointerMove(Centre(2, 0) + (Centre(2, 0) - Centre(2, 1)) * 2.0f);
+  Script("frames 1");
+  Move(2, 0);
+  Move(2, 4);
+  Up(2, 4);
+  EXPECT_EQ(Cells(), "??O??" "??O??" "??O??" "??O??" "??O??");
 }
 
 // Auto-fill is off where a test reads a row that solved columns would otherwise cross.

@@ -40,10 +40,10 @@ TEST_F(PackPopups, TheGiftOffersItsButtonsAfterTheBoxOpensAndTheClaimPays150) {
   Script("press StatePackCompleteReward.OnCloseClicked");
   EXPECT_TRUE(States().IsShieldOn());
   EXPECT_EQ(GameData1::GetGem(), 250);
-  EXPECT_FALSE(GameData1::IsReceivedCompletePackReward("open"));
-  Script("wait 0.6");
-  EXPECT_TRUE(GameData1::IsReceivedCompletePackReward("open"));
+  EXPECT_TRUE(GameData1::IsReceivedCompletePackReward("open")) << "recorded with the payment";
   Script("wait 0.5");
+  EXPECT_EQ(Popups(), nlohmann::json::array({"COMPLETEREWARD"})) << "open for the eye a little longer";
+  Script("wait 0.6");
   EXPECT_EQ(Popups(), nlohmann::json::array());
   EXPECT_FALSE(States().IsShieldOn());
 }
@@ -67,15 +67,47 @@ TEST_F(PackPopups, AWatchedVideoPays300InPlaceOfThe150) {
   EXPECT_GT(counting, 150);
   EXPECT_LT(counting, 300);
   EXPECT_EQ(GameData1::GetGem(), 100) << "paid when the prize has counted up";
+  EXPECT_FALSE(GameData1::IsReceivedCompletePackReward("open"));
   Script("wait 0.2");
   EXPECT_EQ(gift.PriczeText->text, "300");
   EXPECT_EQ(GameData1::GetGem(), 400);
-  Script("wait 0.6");
-  EXPECT_TRUE(GameData1::IsReceivedCompletePackReward("open"));
+  EXPECT_TRUE(GameData1::IsReceivedCompletePackReward("open")) << "recorded with the payment";
   Script("wait 1.5");
   EXPECT_EQ(Popups(), nlohmann::json::array());
   EXPECT_EQ(GameData1::GetGem(), 400);
   EXPECT_EQ(CoinsShown(), "400");
+}
+
+// The game ends while the gift is still on screen after paying, and starts again: the reward was
+// recorded with the payment, so it is neither paid nor offered a second time.
+TEST_F(PackPopups, QuittingWhileThePaidGiftClosesNeverPaysItAgain) {
+  struct Case {
+    const char* name;
+    const char* claim;
+    int coins;
+  };
+  const Case cases[] = {
+      {"claim", "press StatePackCompleteReward.OnCloseClicked\nwait 0.3", 250},
+      {"video", "ads load\nframes 2\npress StatePackCompleteReward.OnVideoClicked\nframes 2\nads watch\nwait 0.6", 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runner.reset();
+    app.reset();
+    std::filesystem::remove_all(dataDir);
+    LaunchCatalogue("setpref openlevel 2\n");
+    Script("wait 2.5");
+    ASSERT_EQ(Popups(), nlohmann::json::array({"COMPLETEREWARD"})) << "the finished pack offers its gift";
+    Script(c.claim);
+    EXPECT_EQ(Popups(), nlohmann::json::array({"COMPLETEREWARD"})) << "still closing";
+    Script("quit");
+
+    LaunchCatalogue();
+    Script("wait 3");
+    EXPECT_EQ(GameData1::GetGem(), c.coins);
+    EXPECT_EQ(Snapshot()["coins"], c.coins);
+    EXPECT_EQ(Popups(), nlohmann::json::array());
+  }
 }
 
 struct Purchase {
@@ -103,7 +135,9 @@ TEST_P(CoinUnlock, OpensThePackOnlyWhenTheCoinsReachItsPrice) {
 
 INSTANTIATE_TEST_SUITE_P(Balances, CoinUnlock, ::testing::Values(Purchase{120, true}, Purchase{119, false}));
 
-TEST_F(PackPopups, PlayingTheNewPackHidesItsPopupWithoutClosingIt) {
+// Play closes the announcement: it leaves the shown pop-ups, so the next pack the stars open is
+// announced as well.
+TEST_F(PackPopups, PlayingTheNewPackClosesItsPopupSoTheNextPackIsAnnounced) {
   LaunchCatalogue();
   StateNewPackUnlocked::packUI = Card(1);
   States().LoadPopup("PACKUNLOCKED");
@@ -117,9 +151,19 @@ TEST_F(PackPopups, PlayingTheNewPackHidesItsPopupWithoutClosingIt) {
   EXPECT_EQ(Snapshot()["level"]["pack"], "locked");
   EXPECT_TRUE(popup.Canvas()->enabled());
   Script("wait 0.25");
-  EXPECT_FALSE(popup.Canvas()->enabled());
+  EXPECT_FALSE(popup.Canvas()->enabled()) << "gone before its slide-out ends";
+  Script("wait 0.3");
+  EXPECT_EQ(Popups(), nlohmann::json::array());
+  EXPECT_FALSE(States().IsShieldOn());
+
+  Script("press CurrencyOverlay.OnBackClicked\nwait 0.5\npress StateSetting.OnHomeClicked\nwait 0.5");
+  ASSERT_EQ(Snapshot()["screen"], "PACKSELECTION");
+  StateNewPackUnlocked::packUI = Card(0);
+  States().LoadPopup("PACKUNLOCKED");
+  Script("wait 0.5");
   EXPECT_EQ(Popups(), nlohmann::json::array({"PACKUNLOCKED"}));
-  EXPECT_EQ(StateNewPackUnlocked::packUI, Card(1)) << "forgotten only on the next entry to pack selection";
+  EXPECT_TRUE(popup.Canvas()->enabled());
+  EXPECT_EQ(popup.Name->text, Card(0)->NAME->text);
 }
 
 TEST_F(PackPopups, FreeCoinsPay90PerVideoAndStayOpenForAnother) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/frame.h"
+#include "platform/input.h"
+#include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -158,6 +160,97 @@ TEST_F(PauseAndSetting, HomeLeavesForPackSelectionAndTheGuidedPuzzleStartsFromTh
   EXPECT_EQ(runner->Snapshot()["screen"], "GAME");
   EXPECT_EQ(Popups(), nlohmann::json::array());
   EXPECT_EQ(Level()["tutorial"], true);
+}
+
+// The pop-up's buttons stay live while it slides out after Home or "How to play": the shield stays
+// up until it has gone, so no tap reaches it or the screen that follows.
+TEST_F(PauseAndSetting, TheShieldStaysUpWhileThePopupSlidesOutAfterAScreenChange) {
+  struct Case {
+    const char* name;
+    bool fromPackSelection;
+    const char* handler;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {"home", false, "StateSetting.OnHomeClicked", "PACKSELECTION"},
+      {"guided puzzle", true, "StateSetting.OnTutorialClicked", "GAME"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LaunchPack({kCorner});
+    if (c.fromPackSelection) GoHome();
+    OpenSetting();
+    Script(std::string("press ") + c.handler + "\nframes 6");
+    EXPECT_EQ(runner->Snapshot()["screen"], c.screen);
+    EXPECT_EQ(Popups(), nlohmann::json::array({"SETTING"})) << "still sliding out";
+    EXPECT_TRUE(States().IsShieldOn());
+    Script("wait 0.5");
+    EXPECT_EQ(Popups(), nlohmann::json::array());
+    EXPECT_FALSE(States().IsShieldOn());
+  }
+}
+
+// Two quick taps on Home: the second lands where Restart slides past. The attempt on the board and
+// its saved record stay as they were, also when the game goes to the background on pack selection.
+TEST_F(PauseAndSetting, ADoubleTapOnHomeNeitherRestartsNorRewritesTheSavedAttempt) {
+  LaunchPack({kCorner});
+  Script("tapcell 0 0\nwait 1\nbackground\nforeground");
+  const std::string record = app->prefs().GetString("test0");
+  ASSERT_TRUE(record.ends_with(",-1,O????????,0")) << record;
+  OpenSetting();
+  Node* home = SettingPopup().pausePart->Find("Home");
+  ASSERT_NE(home, nullptr);
+  const Vec2 spot = home->rect().WorldRect().Center();
+  for (int i = 0; i < 15; ++i) {  // a quick tap every other frame
+    Input::PointerDown(spot);
+    Script("frames 1");
+    Input::PointerUp(spot);
+    Script("frames 1");
+  }
+  Script("wait 0.5");
+  EXPECT_EQ(runner->Snapshot()["screen"], "PACKSELECTION");
+  EXPECT_EQ(Cells(), "O????????") << "no restart behind the player's back";
+
+  Script("wait 100\nbackground\nforeground");
+  EXPECT_EQ(app->prefs().GetString("test0"), record) << "nothing saved away from the game screen";
+}
+
+// The pause opened during a mistake's flash: the flash's correction waits for the board, so what
+// follows it (out of lives, the finish) opens only over the game screen, and Home drops it with
+// the attempt: nothing opens on pack selection and no solve is counted without its prize.
+TEST_F(PauseAndSetting, AMistakeFlashInterruptedByThePauseEndsOnlyOverTheGameScreen) {
+  struct Case {
+    const char* name;
+    const char* mistake;  // the last of it taps the wrong square
+    const char* leave;
+    const char* screen;
+    nlohmann::json popups;
+    int finished;
+  };
+  const char* lastLife = "tapcell 0 2\nwait 1.4\ntapcell 1 2\nwait 1.4\ntapcell 2 1";
+  const char* lastSquare = "tapcell 0 0\ntapcell 1 0\ntapcell 0 1\npress StateGame.OnPenModeClicked\ntapcell 2 2";
+  const Case cases[] = {
+      {"last life, resume", lastLife, "StateSetting.OnBackClicked", "GAME", {"OUTOFHEART"}, 0},
+      {"last life, home", lastLife, "StateSetting.OnHomeClicked", "PACKSELECTION", nlohmann::json::array(), 0},
+      {"last square, resume", lastSquare, "StateSetting.OnBackClicked", "COMPLETE", nlohmann::json::array(), 1},
+      {"last square, home", lastSquare, "StateSetting.OnHomeClicked", "PACKSELECTION", nlohmann::json::array(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runner.reset();
+    app.reset();
+    std::filesystem::remove_all(dataDir);
+    LaunchPack({kCorner});
+    Script(std::string(c.mistake) + "\nwait 0.3\npress CurrencyOverlay.OnBackClicked\nwait 1.5");
+    EXPECT_EQ(Popups(), nlohmann::json::array({"SETTING"})) << "nothing opens over the pause";
+    EXPECT_EQ(runner->Snapshot()["screen"], "GAME");
+    Script(std::string("press ") + c.leave + "\nwait 3");
+    const nlohmann::json snapshot = runner->Snapshot();
+    EXPECT_EQ(snapshot["screen"], c.screen);
+    EXPECT_EQ(snapshot["popups"], c.popups);
+    EXPECT_EQ(snapshot["prefs"].value("testlevel", 0), c.finished);
+    if (c.finished) EXPECT_EQ(snapshot["complete"]["prize"], "20") << "the first solve offers its coins";
+  }
 }
 
 TEST_F(PauseAndSetting, PauseLiveModeOffTakesAutoFillWithItAndAutoFillThenStaysOff) {

@@ -88,7 +88,10 @@ TEST_F(SmallPopups, TheReplayQuestionShowsTheTappedLevelAndStartsThatVeryLevel) 
   const Vec2 designed = replay.PreviewImageSizeDelta;
   EXPECT_EQ(replay.PreviewIamgeRectTransform->sizeDelta, (Vec2{designed.x, designed.y / 2}));
 
-  Script("press ReplayConfirm.OnReplayClick\nwait 0.5");
+  Script("press ReplayConfirm.OnReplayClick\nframes 6");
+  EXPECT_TRUE(StateManager::instance()->IsShieldOn()) << "up until the question has closed";
+  Script("wait 0.5");
+  EXPECT_FALSE(StateManager::instance()->IsShieldOn());
   EXPECT_EQ(Snapshot()["screen"], "GAME");
   EXPECT_EQ(Popups(), json::array());
   EXPECT_EQ(Snapshot()["level"]["index"], 4);

@@ -130,6 +130,18 @@ TEST_F(Promotion, AVideoWithTwoFieldsPlaysLoopingFromItsCacheFile) {
   EXPECT_GT(player->framesShown(), paused);
 }
 
+// The video's address names the game too: only the second field becomes the store id.
+TEST_F(Promotion, AVideoAddressContainingTheBundleIdIsKeptAsWritten) {
+  server.Serve("/lookup?bundleId=com.other.game", {200, LookupAnswer("777", server.Url("/unused.png"))});
+  server.Serve("/com.other.game/clip.mp4", {200, mp4});
+  const std::string url = server.Url("/com.other.game/clip.mp4");
+  LaunchWith({{"NewGameGif", url + "|com.other.game|Other Game"}});
+  SettleAll();
+
+  EXPECT_EQ(Promo("video"), (nlohmann::json{{"interactable", true}, {"app", "777"}, {"cached", true}}));
+  EXPECT_EQ(Snapshot()["prefs"]["NewGameVideo"], url + "|777|Other Game");
+}
+
 TEST_F(Promotion, AFailedDownloadShowsTheCachedFileOrNothing) {
   server.Serve("/lookup?bundleId=com.other.game", {200, LookupAnswer("987654", server.Url("/art.png"))});
   server.Serve("/art.png", {200, png});

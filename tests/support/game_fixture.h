@@ -11,6 +11,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/tween_core.h"
 
 namespace tp::testing {
 
@@ -31,7 +32,12 @@ class GameFixture : public ::testing::Test {
   }
 
   // Starts the game; `before` runs on the store first (as a script's first setpref lines would).
+  // A game already running quits first, so a second Launch is the next start on the same data;
+  // its pending tweens and delayed calls end with it, as they do when the program ends.
   void Launch(const std::function<void(PrefStore&)>& before = {}) {
+    runner.reset();
+    app.reset();
+    Tweens::KillAll();
     Options options;
     options.headless = true;
     options.dataDir = dataDir;

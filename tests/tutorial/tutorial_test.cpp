@@ -159,6 +159,41 @@ TEST_F(GuidedPuzzle, SkippingAReplayLeavesTheBoardWholeAndTheTutorialDone) {
   EXPECT_EQ(runner->Snapshot()["screen"], "PACKSELECTION");
 }
 
+// Skipped at any moment of the first row's drop, the replay leaves the squares where a board of
+// that size has them: the next level of the same size looks as it does without the replay.
+TEST_F(GuidedPuzzle, SkippingAReplayMidDropLeavesLaterBoardsLaidOutAsFreshOnes) {
+  const auto squaresOfNextLevel = [this] {
+    Script("level garden 0\nwait 1");
+    std::vector<Rect> rects;
+    for (Cell* square : Board().cells) rects.push_back(square->rect().WorldRect());
+    return rects;
+  };
+  LaunchFresh("setpref finishTut 1\n");
+  const std::vector<Rect> fresh = squaresOfNextLevel();
+
+  struct Case {
+    const char* moment;
+    const char* wait;
+  };
+  const Case cases[] = {{"before the row", "frames 3"}, {"mid-drop", "wait 0.55"}, {"landed", "wait 1.2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moment);
+    runner.reset();
+    app.reset();
+    std::filesystem::remove_all(dataDir);
+    LaunchFresh("setpref finishTut 1\n");
+    Script("press CurrencyOverlay.OnBackClicked\nwait 1\npress StateSetting.OnTutorialClicked\nwait 2");
+    Script(std::string("press TutorialController.OnTapToStart\n") + c.wait + "\npress TutorialController.OnSkipClicked\nwait 1");
+    const std::vector<Rect> later = squaresOfNextLevel();
+    ASSERT_EQ(later.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_NEAR(later[i].x, fresh[i].x, 1e-3f) << i;
+      EXPECT_NEAR(later[i].y, fresh[i].y, 1e-3f) << i;
+      EXPECT_NEAR(later[i].height, fresh[i].height, 1e-3f) << i;
+    }
+  }
+}
+
 TEST_F(GuidedPuzzle, AnUnfinishedTutorialStartsOverOnTheNextLaunch) {
   LaunchFresh();
   PlayTo(5);
