@@ -249,7 +249,9 @@ TEST_F(PauseAndSetting, AMistakeFlashInterruptedByThePauseEndsOnlyOverTheGameScr
     EXPECT_EQ(snapshot["screen"], c.screen);
     EXPECT_EQ(snapshot["popups"], c.popups);
     EXPECT_EQ(snapshot["prefs"].value("testlevel", 0), c.finished);
-    if (c.finished) EXPECT_EQ(snapshot["complete"]["prize"], "20") << "the first solve offers its coins";
+    if (c.finished) {
+      EXPECT_EQ(snapshot["complete"]["prize"], "20") << "the first solve offers its coins";
+    }
   }
 }
 
