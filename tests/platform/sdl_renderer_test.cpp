@@ -345,6 +345,57 @@ TEST(PixelSnapping, UnitLinesAndGapsShowAndMeetingRectanglesStayJoinedAtEveryWin
   }
 }
 
+// A pop-up sliding in has anchors beyond its parent's edges; it and what it holds move as one
+// piece, and nothing of it shows over the letterbox bars beside the canvas.
+TEST(PixelSnapping, APanelMidSlideIsDrawnWithItsContentsWhereItsRectanglesAreAndNotOverTheBars) {
+  Scene scene;
+  Node& canvas = scene.root().AddChild("Canvas");
+  canvas.rect().StretchToParent();
+  canvas.Add<Canvas>();
+  canvas.Add<Image>().color = Color{0.5f, 0.5f, 0.5f, 1};
+  Node& panel = canvas.AddChild("Panel");
+  panel.rect().anchorMin = {-0.3f, 0};
+  panel.rect().anchorMax = {0.7f, 1};
+  panel.rect().sizeDelta = {0, 0};
+  panel.Add<Image>().color = Color::White();
+  Node& button = panel.AddChild("Button");
+  button.rect().anchorMin = button.rect().anchorMax = {0.5f, 0.5f};
+  button.rect().sizeDelta = {200, 200};
+  button.Add<Image>().color = Color::Black();
+  Node& card = panel.AddChild("Card");  // stretched across a slot of the panel
+  card.rect().anchorMin = {0.8f, 0.1f};
+  card.rect().anchorMax = {0.9f, 0.2f};
+  card.rect().sizeDelta = {0, 0};
+  card.Add<Image>().color = Color::Black();
+
+  // The panel spans canvas x -324 … 756: the button 116 … 316, the card 540 … 648.
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1080, 1920}, Size{540, 960}, Size{1600, 1920}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    SoftwareCanvas target(size.width, size.height);
+    ASSERT_TRUE(target.ok()) << target.error();
+    target.Draw(scene.root());
+    const Letterbox fit = Letterbox::Fit(static_cast<float>(size.width), static_cast<float>(size.height));
+    const auto at = [&](float x, float y) {
+      const Vec2 p = fit.CanvasToWindow({x, y});
+      return RowRuns(target.surface(), static_cast<int>(p.y), static_cast<int>(p.x), static_cast<int>(p.x) + 1);
+    };
+    EXPECT_EQ(at(100, 960), "w");
+    EXPECT_EQ(at(130, 960), "k") << "the button moves with the panel";
+    EXPECT_EQ(at(300, 960), "k");
+    EXPECT_EQ(at(340, 960), "w");
+    EXPECT_EQ(at(560, 290), "k") << "the card moves with the panel";
+    EXPECT_EQ(at(700, 290), "w");
+    EXPECT_EQ(at(800, 960), ".") << "the canvas beyond the panel";
+    if (fit.origin.x >= 1) {
+      EXPECT_EQ(RowRuns(target.surface(), size.height / 2, 0, static_cast<int>(fit.origin.x)), "k")
+          << "the bar stays black where the panel reaches past the canvas";
+    }
+  }
+}
+
 TEST(Fonts, AnUnreadableFontFileIsAClearErrorNotACrash) {
   Fonts fonts("/nonexistent/font.ttf", "/nonexistent/font.ttf");
   EXPECT_FALSE(fonts.ok());
