@@ -123,5 +123,26 @@ TEST_F(Screenshot, TheHarnessWritesWhatThePlayerSeesAfterFourSeconds) {
   EXPECT_TRUE(varied);
 }
 
+// A tall phone's screen: the game scaled to its width, centred, black bars above and below.
+TEST_F(Screenshot, TheHeadlessScreenTakesAPhonesShapeWithTheGameLetterboxed) {
+  const fs::path shot = dir / "tall.png";
+  std::ofstream(dir / "shot.script") << "wait 4\nscreenshot " << shot.string() << "\n";
+  const std::string command = std::string("'") + TESSAPLOT_BINARY + "' --headless --screen 540x1200 --script '" +
+                              (dir / "shot.script").string() + "' --data-dir '" + (dir / "data").string() +
+                              "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const Picture png = ReadPng(shot);
+  ASSERT_TRUE(png) << IMG_GetError();
+  EXPECT_EQ(png->w, 540);
+  EXPECT_EQ(png->h, 1200);
+  // 540 × 960 of game, 120 pixels of bar above and below.
+  for (int y : {0, 119, 1080, 1199}) {
+    const SDL_Color bar = Pixel(*png, 270, y);
+    EXPECT_EQ(bar.r + bar.g + bar.b, 0) << "row " << y;
+  }
+  const SDL_Color game = Pixel(*png, 270, 125);
+  EXPECT_GT(game.r + game.g + game.b, 0) << "the game's top edge";
+}
+
 }  // namespace
 }  // namespace tp
