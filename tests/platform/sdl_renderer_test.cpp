@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sdl/software_canvas.h"
+#include "platform/sdl/text_cache.h"
 
 namespace tp::sdl {
 namespace {
@@ -178,6 +179,40 @@ TEST_F(SceneDrawing, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
   text.text = "Coins 121";
   target.Draw(scene.root());
   EXPECT_EQ(renders(), 3);
+}
+
+// Where a text wraps is decided in design units: at any window size it breaks into the same lines,
+// also when its width only just holds a word ("Ranking" on the settings' small button).
+TEST(TextWrapping, BreaksIntoTheSameLinesAtEveryScale) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  Fonts& fonts = Fonts::Shared();
+  ASSERT_TRUE(fonts.ok()) << fonts.error();
+  {
+    TextCache cache(renderer, fonts);
+    const auto lines = [&](const Text& text, float pixelsPerUnit, float width) {
+      const TextBlock& block = cache.Get(text, pixelsPerUnit, width);
+      TTF_Font* font = fonts.Get(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), text.bold, text.family);
+      return (block.height - TTF_FontHeight(font)) / TTF_FontLineSkip(font) + 1;
+    };
+    for (const char* words : {"Ranking", "Rate us", "How to play", "Welcome to Tessaplot"}) {
+      Text text;
+      text.text = words;
+      text.fontSize = 44;
+      text.bold = true;
+      int designWidth = 0;
+      TTF_SizeUTF8(fonts.Get(44, true, text.family), words, &designWidth, nullptr);
+      for (int slack = -30; slack <= 2; slack += 4) {
+        const float width = static_cast<float>(designWidth + slack);
+        const int atFullSize = lines(text, 1.0f, width);
+        for (float scale : {0.5f, 0.37f, 0.71f, 1.48f})
+          EXPECT_EQ(lines(text, scale, width), atFullSize) << words << " in " << width << " units at " << scale;
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 // Confetti in two colours over a black canvas, with a grey card drawn after it over the left half.
@@ -404,11 +439,21 @@ TEST(Fonts, AnUnreadableFontFileIsAClearErrorNotACrash) {
   EXPECT_FALSE(Fonts({}, {}).ok());
 }
 
-TEST(Fonts, FontconfigFindsTheGamesTypeface) {
+// The project's scripts install the two families; DejaVu Sans stands in for a missing one.
+TEST(Fonts, FontconfigFindsTheGamesTypefacesAndOnlyTheFamilyAskedFor) {
   std::string error;
   const auto file = FindFontFile("DejaVu Sans", error);
   ASSERT_FALSE(file.empty()) << error;
-  EXPECT_TRUE(Fonts::Shared().ok()) << Fonts::Shared().error();
+  Fonts& fonts = Fonts::Shared();
+  ASSERT_TRUE(fonts.ok()) << fonts.error();
+  EXPECT_NE(fonts.files().rounded.filename().string().find("Quicksand"), std::string::npos) << fonts.files().rounded;
+  EXPECT_NE(fonts.files().legible.filename().string().find("Inter-SemiBold"), std::string::npos) << fonts.files().legible;
+  EXPECT_TRUE(FindFamilyFile("No Such Family Anywhere", "").empty()) << "no other family in its place";
+  // Clue fitting reads the clue face's widest digit, a little under two-thirds of its size.
+  const float digit = fonts.DigitWidth(FontFamily::Legible, false);
+  EXPECT_GT(digit, 0.5f);
+  EXPECT_LT(digit, 0.75f);
+  EXPECT_EQ(Fonts({}, {}).DigitWidth(FontFamily::Legible, false), 0.0f);
 }
 
 }  // namespace
