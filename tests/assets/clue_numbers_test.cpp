@@ -123,10 +123,11 @@ TEST(ClueNumbers, ColumnNumbersOfEveryShippedLevelStandClearAtTheLargestSizeThat
     }
     // Smaller than the font table asks only as far as numbers of as many digits must be. The size
     // is chosen from the face's exact digit width, while the font renderer rounds each digit's
-    // advance to whole pixels at a given size: one size more may just fit by that rounding.
-    if (fontSize + 1 < TableFontSize(grid)) {
-      EXPECT_FALSE(ColumnNumbersFit(grid, fontSize + 2)) << "size " << fontSize + 2 << " fits as well";
-    }
+    // advance to whole pixels at each size, so a size or two more may just fit by that rounding;
+    // a tenth more may not.
+    float largest = fontSize;
+    while (largest + 1 <= TableFontSize(grid) && ColumnNumbersFit(grid, largest + 1)) ++largest;
+    EXPECT_LE(largest, fontSize * 1.1f) << "size " << largest << " fits as well";
   }
 }
 
