@@ -23,6 +23,23 @@ std::string FamilyOf(FcPattern* match) {
   return {};
 }
 
+// The file of fontconfig's best match for `wanted`, which it takes over; with `family` given, only
+// a match of that family.
+std::filesystem::path MatchFile(FcPattern* wanted, const std::string& family) {
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  std::filesystem::path file;
+  FcChar8* name = nullptr;
+  if (match && (family.empty() || FamilyOf(match) == family) &&
+      FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch && name)
+    file = reinterpret_cast<const char*>(name);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(wanted);
+  return file;
+}
+
 // The family's own file, else the first fallback's, else DejaVu Sans's.
 std::filesystem::path FileOrFallback(std::initializer_list<std::pair<const char*, const char*>> wanted,
                                      const std::filesystem::path& fallback) {
@@ -43,16 +60,7 @@ std::filesystem::path FindFontFile(const std::string& pattern, std::string& erro
     error = "bad font pattern '" + pattern + "'";
     return {};
   }
-  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-  FcDefaultSubstitute(wanted);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
-  std::filesystem::path file;
-  FcChar8* name = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch && name)
-    file = reinterpret_cast<const char*>(name);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(wanted);
+  const std::filesystem::path file = MatchFile(wanted, "");
   if (file.empty() || !std::filesystem::is_regular_file(file)) {
     error = "no font found for '" + pattern + "'" + kInstallHint;
     return {};
@@ -65,17 +73,8 @@ std::filesystem::path FindFamilyFile(const std::string& family, const std::strin
   FcPattern* wanted = FcPatternCreate();
   FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   if (!style.empty()) FcPatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
-  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-  FcDefaultSubstitute(wanted);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
-  std::filesystem::path file;
-  FcChar8* name = nullptr;
   // fontconfig always offers something: only the family asked for counts.
-  if (match && FamilyOf(match) == family && FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch && name)
-    file = reinterpret_cast<const char*>(name);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(wanted);
+  std::filesystem::path file = MatchFile(wanted, family);
   if (!file.empty() && !std::filesystem::is_regular_file(file)) file.clear();
   return file;
 }
