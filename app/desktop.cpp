@@ -42,6 +42,13 @@ std::unique_ptr<sdl::MixerDevice> OpenSound() {
   return device;
 }
 
+sdl::WindowPlacement Placement(const Options& options) {
+  sdl::WindowPlacement placement;
+  if (options.window) placement = {options.window->width, options.window->height};
+  placement.fullscreen = options.fullscreen;
+  return placement;
+}
+
 // Frames until the window closes. Away (minimised), the game does not run, as on a phone.
 void RunLoop(GameApp& app, sdl::Window& window) {
   sdl::SceneRenderer renderer(window.renderer(), sdl::Fonts::Shared());
@@ -62,6 +69,7 @@ void RunLoop(GameApp& app, sdl::Window& window) {
           app.SetInBackground(true);
           app.Quit();
           return;
+        case sdl::AppSignal::ToggleFullscreen: window.ToggleFullscreen(); break;
         case sdl::AppSignal::None: break;
       }
     }
@@ -95,7 +103,7 @@ int RunDesktop(const Options& options) {
   }
   int status = 0;
   {
-    sdl::Window window;
+    sdl::Window window(Placement(options));
     if (!window.ok()) {
       std::cerr << "tessaplot: " << window.error() << "\n";
       status = 1;

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/resources.h"
+#include "platform/sdl/fonts.h"
 
 namespace tp {
 
@@ -28,6 +29,7 @@ GameApp::GameApp(const Options& options) : options_(options) {
   Time::Reset();
   Input::Reset();
   Scene::SetCurrent(&scene_);
+  sdl::MeasureDigitsWithSharedFonts();  // both backends draw text with the same fonts
 }
 
 GameApp::~GameApp() {

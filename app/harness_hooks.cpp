@@ -6,7 +6,8 @@
 namespace tp {
 
 bool WriteScreenshot(GameApp& app, const std::filesystem::path& file, std::string& error) {
-  return sdl::WriteScreenshot(app.scene().root(), file, error);
+  const ScreenSize screen = app.options().screen;
+  return sdl::WriteScreenshot(app.scene().root(), file, error, screen.width, screen.height);
 }
 
 }  // namespace tp

@@ -23,6 +23,11 @@ const char* const kUsage =
     "  --level PACKID:INDEX      start that level after the splash (-1: the next playable one)\n"
     "  --remote-config FILE|URL  read the remote settings from there\n"
     "  --setting KEY=VALUE       override one entry of assets/settings.json for this run (repeatable)\n"
+    "  --window WxH              open the window at this size in points (by default the largest\n"
+    "                            portrait 9:16 size that fits the display's usable area, centred)\n"
+    "  --fullscreen              start full screen; F11 switches between full screen and the window\n"
+    "  --screen WxH              headless: the screen's size in pixels (1080x1920 by default), where\n"
+    "                            screenshots are drawn; the game is letterboxed on it as in a window\n"
     "  --help                    print this text\n"
     "keys in the window: Escape is the back key; arrows move a cursor square, Space writes on it\n"
     "with the chosen pen, X crosses it, Shift+arrows carry the stroke on, Tab switches the pen,\n"
@@ -66,6 +71,20 @@ std::optional<LevelArgument> ParseLevel(std::string_view text, std::string& erro
   return level;
 }
 
+// WxH, both whole numbers from 1 to 16384.
+std::optional<ScreenSize> ParseSize(std::string_view option, std::string_view text, std::string& error) {
+  constexpr int kLargest = 16384;
+  const size_t x = text.find('x');
+  ScreenSize size;
+  if (x == std::string_view::npos || !ParseInt(text.substr(0, x), size.width) ||
+      !ParseInt(text.substr(x + 1), size.height) || size.width < 1 || size.height < 1 || size.width > kLargest ||
+      size.height > kLargest) {
+    error = std::string(option) + " needs WIDTHxHEIGHT (1 to 16384 each), not " + std::string(text);
+    return std::nullopt;
+  }
+  return size;
+}
+
 std::optional<std::pair<std::string, std::string>> ParseSetting(std::string_view text, std::string& error) {
   const size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) {
@@ -79,6 +98,7 @@ std::optional<std::pair<std::string, std::string>> ParseSetting(std::string_view
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options options;
+  bool screenGiven = false;
   options.assets = DefaultAssetsDir(argc > 0 ? argv[0] : "tessaplot");
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -110,6 +130,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       if (!v) return std::nullopt;
       options.level = ParseLevel(v, error);
       if (!options.level) return std::nullopt;
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--window" || arg == "--screen") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      auto size = ParseSize(arg, v, error);
+      if (!size) return std::nullopt;
+      if (arg == "--window") options.window = size;
+      if (arg == "--screen") {
+        options.screen = *size;
+        screenGiven = true;
+      }
     } else if (arg == "--setting") {
       const char* v = value();
       if (!v) return std::nullopt;
@@ -132,6 +164,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (options.headless && options.script.empty()) {
     error = "--headless needs --script FILE";
+    return std::nullopt;
+  }
+  if (options.headless && (options.window || options.fullscreen)) {
+    error = "--window and --fullscreen are for the window; headless, --screen WxH sets the screen";
+    return std::nullopt;
+  }
+  if (!options.headless && screenGiven) {
+    error = "--screen runs only with --headless; the window takes --window WxH";
     return std::nullopt;
   }
   if (!options.headless && !options.script.empty()) {

@@ -16,6 +16,13 @@ struct LevelArgument {
   int index = -1;
 };
 
+// A size in pixels (headless screen) or window points.
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const ScreenSize&) const = default;
+};
+
 struct Options {
   bool help = false;       // print the usage and stop
   bool headless = false;
@@ -27,6 +34,9 @@ struct Options {
   uint32_t seed = 0;
   std::optional<LevelArgument> level;  // start this level after the splash
   std::string remoteConfig;            // a file or URL standing in for the remote settings
+  std::optional<ScreenSize> window;  // the window's size; none: the largest portrait fit of the display
+  bool fullscreen = false;           // the window starts full screen
+  ScreenSize screen{1080, 1920};     // the headless screen, where screenshots are drawn
   // Overrides of entries of the settings file for this run, in command-line order.
   std::vector<std::pair<std::string, std::string>> settings;
 };

@@ -8,6 +8,7 @@
 #include "design/widgets.h"
 #include "platform/node.h"
 #include "platform/resources.h"
+#include "platform/text_metrics.h"
 #include "platform/ui.h"
 #include "play/stroke_marker.h"
 #include "puzzle/cell.h"
@@ -29,8 +30,9 @@ static_assert(L::kFrameTop - L::kClueGap - L::kColumnClueHeight - kBackdropPaddi
 constexpr float kRimWidth = 3;
 constexpr float kGroupLineWidth = 3;
 constexpr float kStartFontSize = 34;
-// The clue face, DejaVu Sans as fontconfig finds it, gives every digit 1303/2048 of the font size.
-constexpr float kClueDigitWidth = 1303.0f / 2048.0f;
+// Where the drawing backend cannot say how wide the clue face's digits are: DejaVu Sans's, the
+// fallback face, 1303/2048 of the font size.
+constexpr float kFallbackClueDigitWidth = 1303.0f / 2048.0f;
 // Neighbouring column numbers keep this much room between them so that "11" beside "13" never
 // reads as "1113"; on 20-wide boards two-digit numbers get a smaller size for it.
 constexpr float kClueNumberGap = 6;
@@ -110,6 +112,7 @@ CellBlock& BuildClueLineTemplate(tp::Node& container, Grid& grid, CellBlock::Dir
                              : Around(node, "Numbers", -kNumbersFarEnd, 0, -kRowNumbersNearBoard, 0);
   tp::Text& text = Label(numbers, "", kStartFontSize, bp::kClueText, column ? tp::TextAlign::Bottom : tp::TextAlign::Right);
   text.wrap = false;  // a column's numbers stand one a line; nothing else may break them
+  text.family = tp::FontFamily::Legible;
   line.text_mp = &text;
 
   node.SetActive(false);
@@ -176,7 +179,7 @@ void SetColours(Grid& grid) {
 }
 
 void SetClueFace(Grid& grid) {
-  grid.clueDigitWidth = kClueDigitWidth;
+  grid.clueDigitWidth = tp::TextMetrics::DigitWidth(tp::FontFamily::Legible, false, kFallbackClueDigitWidth);
   grid.clueNumberGap = kClueNumberGap;
 }
 

@@ -15,7 +15,8 @@ namespace design {
 struct BoardLayout {
   static constexpr float kTopBar = 300;     // kept free for the screen's top bar
   static constexpr float kBottomBar = 380;  // kept free for the pen and hint buttons
-  static constexpr float kSideMargin = 10;
+  // The backdrop card (8 units wider) keeps the margin of the top bar's controls, 36 units.
+  static constexpr float kSideMargin = 44;
   static constexpr float kRowClueWidth = 150;      // room for a 20-wide row's longest clue
   static constexpr float kColumnClueHeight = 150;  // room for ten numbers of a 20-high column
   static constexpr float kClueGap = 6;             // between the clues and the board

@@ -53,6 +53,7 @@ Pill BuildPill(tp::Node& parent, const std::string& name, float x, float width, 
                          {width - textLeft - kIconInset, L::kPillHeight});
   tp::Text& value = Label(text, "0", kCounterFont, palette::kInk);
   value.bold = true;
+  value.family = tp::FontFamily::Legible;
   value.wrap = false;
   return {&icon, &value};
 }

@@ -102,6 +102,7 @@ void BuildCounter(tp::Node& screen, StateGame& state) {
   state.ClassicMode = &group.Add<tp::OpacityGroup>();
   tp::Text& counter = Label(Stretch(group, "DotsCounter"), "", 50, palette::kInk);
   counter.bold = true;
+  counter.family = tp::FontFamily::Legible;
   counter.wrap = false;
   state.DotsCounter = &counter;
 }

@@ -170,7 +170,7 @@ void BuildRewardPart(tp::Node& panel, StateLevelComplete& state) {
   state.PrizeText = &amount;
 
   ButtonLook video = PrimaryLook("Get 100");
-  video.icon = "play.svg";
+  video.icon = "play_white.svg";  // the ink glyph is faint on the accent face
   state.Reward = &PanelButton(part, "Reward", kFirstButtonY, kMainButton, video,
                               "StateLevelComplete.OnMultipleRewardClicked",
                               [s = &state] { s->OnMultipleRewardClicked(); });

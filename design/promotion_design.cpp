@@ -2,6 +2,7 @@
 
 #include "design/buttons.h"
 #include "design/palette.h"
+#include "design/promotion_room.h"
 #include "design/widgets.h"
 #include "platform/node.h"
 #include "platform/ui.h"
@@ -106,7 +107,18 @@ Promotions BuildPromotions(tp::Node& packSelection, PackSelection& screen) {
   BuildMailButton(packSelection, screen);
   tp::Node* panel = packSelection.Find("Panel");
   tp::Node& parent = panel ? *panel : packSelection;
-  return {BuildImagePromotion(parent), BuildVideoPromotion(parent)};
+  // The strip goes in before the promotions, above the cards: it hides cards scrolled beneath it
+  // and takes the taps between the promotions.
+  tp::Node& strip = Place(parent, "PromotionStrip", {kScreenWidth / 2, L::kRoom / 2}, {kScreenWidth, L::kRoom});
+  Panel(strip, palette::kPaper);
+  strip.SetActive(false);
+  Promotions promotions{BuildImagePromotion(parent), BuildVideoPromotion(parent)};
+  auto& room = parent.Add<PromotionRoom>();
+  room.strip = &strip;
+  room.promotions = {promotions.image.canvasGroup, promotions.video.canvasGroup};
+  room.height = L::kRoom;
+  if (tp::Node* cards = parent.Find("Packs")) room.cards = &cards->rect();
+  return promotions;
 }
 
 }  // namespace design

@@ -12,12 +12,19 @@ namespace {
 constexpr float kWidth = 1080.0f;
 constexpr tp::Vec2 kBarCenter{kWidth / 2, 560};
 constexpr tp::Vec2 kBarSize{640, 24};
+constexpr float kCardCentreY = 900;
+constexpr float kCardShadowDrop = 10;
 
 void BuildFirstRunPanel(tp::Node& canvas, SceneLoader& loader) {
   tp::Node& panel = Stretch(canvas, "FirstSplashPanel");
   Panel(panel, palette::kDim);  // also keeps touches off the splash behind
-  tp::Node& card = Place(panel, "Card", {kWidth / 2, 980}, {880, 760});
-  Panel(card, palette::kCard);
+  // A card like every pop-up's, low enough to cover the loading bar while it waits.
+  tp::Node& card = Place(panel, "Card", {kWidth / 2, kCardCentreY}, {880, 760});
+  static_assert(kCardCentreY - 760 / 2 < kBarCenter.y - kBarSize.y / 2 - kCardShadowDrop);
+  tp::Node& shadow = Stretch(card, "Shadow");
+  shadow.rect().anchoredPosition = {0, -kCardShadowDrop};
+  Card(shadow, palette::kShadow).raycastTarget = false;
+  Card(Stretch(card, "Face"), palette::kCard);
   Label(Place(card, "Title", {440, 650}, {800, 90}), "Welcome to Tessaplot", 60, palette::kInk);
   Label(Place(card, "Body", {440, 440}, {760, 280}),
         "Paint the picture hidden in the numbers. Before you start, please read how we treat your data "

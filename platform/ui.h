@@ -58,6 +58,10 @@ class RawImage : public Graphic {
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// The game's two typefaces: a friendly rounded one for titles, labels and buttons, and a very
+// legible one with clear digits, in a semi-bold weight, for clue numbers and counters.
+enum class FontFamily { Rounded, Legible };
+
 // Text with inline <color=#RRGGBBAA> / <color=#RRGGBB> … </color> tags.
 class Text : public Graphic {
   TP_COMPONENT(Text)
@@ -69,6 +73,7 @@ class Text : public Graphic {
   bool wrap = true;
   bool richText = true;
   bool bold = false;
+  FontFamily family = FontFamily::Rounded;
   float lineSpacing = 1.0f;
 };
 

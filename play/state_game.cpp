@@ -67,7 +67,7 @@ void StateGame::OnLoadNewPic(bool isTutorial) {
   SetShown(SizeHolder, true);
   SetShown(Hint, true);
   if (const GameController* controller = GameController::instance(); controller && controller->picture() && Size)
-    Size->text = std::to_string(controller->picture()->size.x) + "X" + std::to_string(controller->picture()->size.y);
+    Size->text = std::to_string(controller->picture()->size.x) + "x" + std::to_string(controller->picture()->size.y);
   if (HeartMode) tp::FadeTo(*HeartMode, 1.0f, kHeartsFadeSeconds)->SetUpdate(true);
   if (SizeInfo) {
     tp::RectTransform* badge = SizeInfo;

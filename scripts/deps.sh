@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-dejavu-core
+  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-dejavu-core fonts-quicksand fonts-inter
   libcurl4-openssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -91,6 +91,7 @@ AppSignal EventTranslator::Translate(const SDL_Event& event, const Letterbox& vi
       }
       break;
     case SDL_KEYDOWN: {
+      if (event.key.keysym.sym == SDLK_F11) return event.key.repeat ? AppSignal::None : AppSignal::ToggleFullscreen;
       Key key;
       if (!event.key.repeat && KeyFor(event.key.keysym.sym, key)) Input::PressKey(key, ModifiersOf(event.key.keysym.mod));
       break;

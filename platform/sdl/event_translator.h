@@ -12,7 +12,8 @@
 
 namespace tp::sdl {
 
-enum class AppSignal { None, Background, Foreground, Quit };
+// ToggleFullscreen: F11, which switches the window between full screen and its own size.
+enum class AppSignal { None, Background, Foreground, Quit, ToggleFullscreen };
 
 class EventTranslator {
  public:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/text_metrics.h"
+
 namespace tp::sdl {
 
 namespace {
@@ -11,6 +13,40 @@ namespace {
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 1024;
 constexpr const char* kInstallHint = " (the font package fonts-dejavu-core provides one)";
+// The digit's advance is measured at this size, where rounding to whole pixels no longer shows.
+constexpr int kMeasureSize = 512;
+
+std::string FamilyOf(FcPattern* match) {
+  FcChar8* family = nullptr;
+  if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
+    return reinterpret_cast<const char*>(family);
+  return {};
+}
+
+// The file of fontconfig's best match for `wanted`, which it takes over; with `family` given, only
+// a match of that family.
+std::filesystem::path MatchFile(FcPattern* wanted, const std::string& family) {
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  std::filesystem::path file;
+  FcChar8* name = nullptr;
+  if (match && (family.empty() || FamilyOf(match) == family) &&
+      FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch && name)
+    file = reinterpret_cast<const char*>(name);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(wanted);
+  return file;
+}
+
+// The family's own file, else the first fallback's, else DejaVu Sans's.
+std::filesystem::path FileOrFallback(std::initializer_list<std::pair<const char*, const char*>> wanted,
+                                     const std::filesystem::path& fallback) {
+  for (const auto& [family, style] : wanted)
+    if (auto file = FindFamilyFile(family, style); !file.empty()) return file;
+  return fallback;
+}
 
 }  // namespace
 
@@ -24,16 +60,7 @@ std::filesystem::path FindFontFile(const std::string& pattern, std::string& erro
     error = "bad font pattern '" + pattern + "'";
     return {};
   }
-  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
-  FcDefaultSubstitute(wanted);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
-  std::filesystem::path file;
-  FcChar8* name = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &name) == FcResultMatch && name)
-    file = reinterpret_cast<const char*>(name);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(wanted);
+  const std::filesystem::path file = MatchFile(wanted, "");
   if (file.empty() || !std::filesystem::is_regular_file(file)) {
     error = "no font found for '" + pattern + "'" + kInstallHint;
     return {};
@@ -41,9 +68,22 @@ std::filesystem::path FindFontFile(const std::string& pattern, std::string& erro
   return file;
 }
 
+std::filesystem::path FindFamilyFile(const std::string& family, const std::string& style) {
+  if (!FcInit()) return {};
+  FcPattern* wanted = FcPatternCreate();
+  FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (!style.empty()) FcPatternAddString(wanted, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+  // fontconfig always offers something: only the family asked for counts.
+  std::filesystem::path file = MatchFile(wanted, family);
+  if (!file.empty() && !std::filesystem::is_regular_file(file)) file.clear();
+  return file;
+}
+
 Fonts::Fonts(std::filesystem::path regular, std::filesystem::path bold)
-    : regular_(std::move(regular)), bold_(std::move(bold)) {
-  if (regular_.empty()) {
+    : Fonts(FontFiles{regular, bold, regular, bold}) {}
+
+Fonts::Fonts(FontFiles files) : files_(std::move(files)) {
+  if (files_.rounded.empty() || files_.legible.empty()) {
     error_ = std::string("no font found through fontconfig") + kInstallHint;
     return;
   }
@@ -52,7 +92,7 @@ Fonts::Fonts(std::filesystem::path regular, std::filesystem::path bold)
     return;
   }
   ttfStarted_ = true;
-  for (const auto& file : {regular_, bold_}) {
+  for (const auto& file : {files_.rounded, files_.roundedBold, files_.legible, files_.legibleBold}) {
     TTF_Font* probe = TTF_OpenFont(file.c_str(), 16);
     if (!probe) {
       error_ = "the font " + file.string() + " cannot be opened: " + TTF_GetError() + kInstallHint;
@@ -73,17 +113,44 @@ Fonts& Fonts::Shared() {
     auto regular = FindFontFile("DejaVu Sans", error);
     auto bold = FindFontFile("DejaVu Sans:bold", error);
     if (bold.empty()) bold = regular;
-    return Fonts(regular, bold);
+    FontFiles files;
+    // Quicksand's regular weight is thin for small labels; its medium is its own family.
+    files.rounded = FileOrFallback({{"Quicksand Medium", ""}, {"Quicksand", "Regular"}}, regular);
+    files.roundedBold = FileOrFallback({{"Quicksand", "Bold"}}, bold);
+    files.legible = FileOrFallback({{"Inter", "Semi Bold"}, {"Inter SemiBold", ""}}, regular);
+    files.legibleBold = FileOrFallback({{"Inter", "Bold"}}, bold);
+    return Fonts(files);
   }();
   return fonts;
 }
 
-TTF_Font* Fonts::Get(int pixelSize, bool bold) {
+const std::filesystem::path& Fonts::File(FontFamily family, bool bold) const {
+  if (family == FontFamily::Legible) return bold ? files_.legibleBold : files_.legible;
+  return bold ? files_.roundedBold : files_.rounded;
+}
+
+TTF_Font* Fonts::Get(int pixelSize, bool bold, FontFamily family) {
   if (!ok()) return nullptr;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  auto& font = open_[{pixelSize, bold}];
-  if (!font) font = TTF_OpenFont((bold ? bold_ : regular_).c_str(), pixelSize);
+  auto& font = open_[{pixelSize, bold, family}];
+  if (!font) font = TTF_OpenFont(File(family, bold).c_str(), pixelSize);
   return font;
+}
+
+float Fonts::DigitWidth(FontFamily family, bool bold) {
+  TTF_Font* font = Get(kMeasureSize, bold, family);
+  if (!font) return 0.0f;
+  int widest = 0;
+  for (Uint16 digit = '0'; digit <= '9'; ++digit) {
+    int advance = 0;
+    if (TTF_GlyphMetrics(font, digit, nullptr, nullptr, nullptr, nullptr, &advance) == 0)
+      widest = std::max(widest, advance);
+  }
+  return static_cast<float>(widest) / static_cast<float>(kMeasureSize);
+}
+
+void MeasureDigitsWithSharedFonts() {
+  TextMetrics::SetDigitWidthSource([](FontFamily family, bool bold) { return Fonts::Shared().DigitWidth(family, bold); });
 }
 
 }  // namespace tp::sdl

@@ -20,11 +20,11 @@ PixelSpan KeepAPixel(PixelSpan span, ExactSpan exact) {
   return span;
 }
 
-// An anchor edge inside the parent: on the parent's own edges it stays there, so rectangles
-// stretched over their parent cover exactly its pixels.
+// An anchor edge along the parent's snapped span: on the parent's own edges it lands exactly
+// there, so rectangles stretched over their parent cover exactly its pixels. Fractions outside
+// 0..1 — a panel sliding in from beside its parent — carry on along the same line, so the panel
+// and everything in it move as one piece.
 int SlotEdge(float fraction, PixelSpan parent) {
-  if (fraction <= 0.0f) return parent.lo;
-  if (fraction >= 1.0f) return parent.hi;
   return Round(static_cast<float>(parent.lo) + fraction * static_cast<float>(parent.hi - parent.lo));
 }
 

@@ -47,14 +47,24 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* 
 void SceneRenderer::DrawFrame(Node& root) {
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
   box_ = Letterbox::Fit(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_));
+  clip_ = {0, 0, outputWidth_, outputHeight_};
   if (pixels_) {
-    FillOpaque({0, 0, outputWidth_, outputHeight_}, {0, 0, 0, 255});
+    FillOpaque(clip_, {0, 0, 0, 255});
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
+  // Only the game's rectangle is drawn on: screens sliding aside never show over the bars.
+  const Vec2 topLeft = box_.CanvasToWindow({0, kCanvasHeight});
+  const Vec2 bottomRight = box_.CanvasToWindow({kCanvasWidth, 0});
+  clip_.x = static_cast<int>(std::lround(topLeft.x));
+  clip_.y = static_cast<int>(std::lround(topLeft.y));
+  clip_.w = static_cast<int>(std::lround(bottomRight.x)) - clip_.x;
+  clip_.h = static_cast<int>(std::lround(bottomRight.y)) - clip_.y;
+  SDL_RenderSetClipRect(renderer_, &clip_);
   for (Canvas* canvas : CanvasesBottomFirst(root))
     DrawSubtree(canvas->node(), GroupAlpha(canvas->node()), true, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   textures_.EndFrame();
   texts_.EndFrame();
 }
@@ -181,9 +191,9 @@ void SceneRenderer::FillOpaque(const SDL_Rect& rect, SDL_Color color) {
     return;
   }
   SDL_RenderFlush(renderer_);  // what was drawn before goes first
-  SDL_Rect clipped;
-  const SDL_Rect bounds{0, 0, pixels_->w, pixels_->h};
-  if (!SDL_IntersectRect(&rect, &bounds, &clipped)) return;
+  SDL_Rect clipped, bounds;
+  const SDL_Rect surface{0, 0, pixels_->w, pixels_->h};
+  if (!SDL_IntersectRect(&clip_, &surface, &bounds) || !SDL_IntersectRect(&rect, &bounds, &clipped)) return;
   const Uint32 value = SDL_MapRGBA(pixels_->format, color.r, color.g, color.b, 255);
   auto* row = static_cast<Uint8*>(pixels_->pixels) + clipped.y * pixels_->pitch + clipped.x * 4;
   for (int y = 0; y < clipped.h; ++y, row += pixels_->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), clipped.w, value);
@@ -195,7 +205,7 @@ bool SceneRenderer::OffScreen(const Vec2* points, int count) const {
     minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
     minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
   }
-  return maxX < 0 || maxY < 0 || minX > outputWidth_ || minY > outputHeight_;
+  return maxX < clip_.x || maxY < clip_.y || minX > clip_.x + clip_.w || minY > clip_.y + clip_.h;
 }
 
 void SceneRenderer::DrawQuad(const std::array<MeshVertex, 4>& quad, const Affine& toScreen, SDL_Texture* texture,

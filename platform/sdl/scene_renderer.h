@@ -58,6 +58,7 @@ class SceneRenderer {
   Letterbox box_;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
+  SDL_Rect clip_{0, 0, 0, 0};  // the game's rectangle on the output
   std::vector<SDL_Vertex> vertices_;  // scratch for triangle batches
 };
 

@@ -59,8 +59,8 @@ bool SoftwareCanvas::SavePng(const std::filesystem::path& file, std::string& err
   return true;
 }
 
-bool WriteScreenshot(Node& root, const std::filesystem::path& file, std::string& error) {
-  SoftwareCanvas canvas;
+bool WriteScreenshot(Node& root, const std::filesystem::path& file, std::string& error, int width, int height) {
+  SoftwareCanvas canvas(width, height);
   if (!canvas.ok()) {
     error = "cannot draw: " + canvas.error();
     return false;

@@ -40,7 +40,9 @@ class SoftwareCanvas {
   std::string error_;
 };
 
-// Draws the tree into a 1080 × 1920 PNG. False with a message when it cannot.
-bool WriteScreenshot(Node& root, const std::filesystem::path& file, std::string& error);
+// Draws the tree into a PNG of a screen this many pixels in size, the canvas letterboxed on it.
+// False with a message when it cannot.
+bool WriteScreenshot(Node& root, const std::filesystem::path& file, std::string& error, int width = 1080,
+                     int height = 1920);
 
 }  // namespace tp::sdl

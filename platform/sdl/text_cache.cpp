@@ -22,6 +22,14 @@ Color UnpackRgb(uint32_t rgb) { return Color::FromBytes(int(rgb >> 16 & 255), in
 
 bool OnlySpaces(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
+MeasureText WidthsIn(TTF_Font* font) {
+  return [font](std::string_view piece) {
+    int w = 0;
+    TTF_SizeUTF8(font, std::string(piece).c_str(), &w, nullptr);
+    return w;
+  };
+}
+
 }  // namespace
 
 TextCache::~TextCache() {
@@ -33,10 +41,12 @@ const TextBlock& TextCache::Get(const Text& text, float pixelsPerUnit, float wid
   Key key;
   key.text = text.text;
   key.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
-  key.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(widthUnits * pixelsPerUnit + 0.5f))) : 0;
+  key.designSize = std::max(1, static_cast<int>(std::lround(text.fontSize)));
+  key.wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(widthUnits + 0.5f))) : 0;
   key.rgb = PackRgb(text.color);
   key.alignment = text.alignment;
   key.bold = text.bold;
+  key.family = text.family;
   key.richText = text.richText;
   key.lineSpacing = text.lineSpacing;
 
@@ -50,18 +60,15 @@ const TextBlock& TextCache::Get(const Text& text, float pixelsPerUnit, float wid
 }
 
 TextBlock TextCache::Render(const Key& key, const Text& text) {
-  TTF_Font* font = fonts_.Get(key.pixelSize, key.bold);
-  if (!font || key.text.empty()) return {};
+  TTF_Font* font = fonts_.Get(key.pixelSize, key.bold, key.family);
+  TTF_Font* designFont = fonts_.Get(key.designSize, key.bold, key.family);
+  if (!font || !designFont || key.text.empty()) return {};
   ++renders_;
   const Color base = UnpackRgb(key.rgb);
   const std::vector<TextRun> runs =
       key.richText ? ParseColorMarkup(key.text, base) : std::vector<TextRun>{{key.text, base}};
-  const MeasureText measure = [font](std::string_view piece) {
-    int w = 0;
-    TTF_SizeUTF8(font, std::string(piece).c_str(), &w, nullptr);
-    return w;
-  };
-  const std::vector<TextLine> lines = BreakLines(runs, key.wrapWidth, measure);
+  std::vector<TextLine> lines = BreakLines(runs, key.wrapWidth, WidthsIn(designFont));
+  MeasureLines(lines, WidthsIn(font));  // drawn at the pixel size
 
   const int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * text.lineSpacing)));
   const int lineHeight = TTF_FontHeight(font);

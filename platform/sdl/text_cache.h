@@ -1,6 +1,9 @@
 #pragma once
 // Texts rendered into textures: the markup parsed into coloured runs, broken into lines within
-// the text's width, aligned, and drawn with SDL_ttf at the pixel size the text covers. A text is
+// the text's width, aligned, and drawn with SDL_ttf at the pixel size the text covers. Where the
+// lines break is decided in design units — measured with the font at the text's own size against
+// its width in units — so a window at half the design's size shows the same lines at half the
+// size, not lines broken wherever rounded small glyphs happen to fall. A text is
 // rendered again only when what it shows changes; its alpha is applied when it is drawn, so a
 // fade costs no rendering.
 
@@ -43,10 +46,12 @@ class TextCache {
   struct Key {
     std::string text;
     int pixelSize = 0;
-    int wrapWidth = 0;
+    int designSize = 0;  // the font size in units, rounded, where lines are broken
+    int wrapWidth = 0;   // design units; 0: no wrapping
     uint32_t rgb = 0;
     TextAlign alignment = TextAlign::Center;
     bool bold = false;
+    FontFamily family = FontFamily::Rounded;
     bool richText = true;
     float lineSpacing = 1.0f;
     bool operator==(const Key&) const = default;

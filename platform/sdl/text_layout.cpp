@@ -76,13 +76,7 @@ class LineBreaker {
   }
 
   std::vector<TextLine> Finish() {
-    for (TextLine& line : lines_) {
-      line.width = 0;
-      for (LinePiece& piece : line.pieces) {
-        piece.width = measure_(piece.text);
-        line.width += piece.width;
-      }
-    }
+    MeasureLines(lines_, measure_);
     return std::move(lines_);
   }
 
@@ -148,6 +142,16 @@ std::vector<TextLine> BreakLines(const std::vector<TextRun>& runs, int maxWidth,
     }
   }
   return breaker.Finish();
+}
+
+void MeasureLines(std::vector<TextLine>& lines, const MeasureText& measure) {
+  for (TextLine& line : lines) {
+    line.width = 0;
+    for (LinePiece& piece : line.pieces) {
+      piece.width = measure(piece.text);
+      line.width += piece.width;
+    }
+  }
 }
 
 float HorizontalAnchor(TextAlign align) {

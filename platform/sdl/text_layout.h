@@ -31,6 +31,9 @@ struct TextLine {
 // as are spaces at the end of the text; an empty text gives one empty line.
 std::vector<TextLine> BreakLines(const std::vector<TextRun>& runs, int maxWidth, const MeasureText& measure);
 
+// The pieces' and lines' widths measured again, as drawn in another size of the same font.
+void MeasureLines(std::vector<TextLine>& lines, const MeasureText& measure);
+
 // Where lines sit across the width (0 left … 1 right) and the block sits in the height
 // (0 bottom … 1 top) for an alignment.
 float HorizontalAnchor(TextAlign align);

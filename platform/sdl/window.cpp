@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 
 namespace tp::sdl {
@@ -20,7 +22,50 @@ Uint32 FlagsForRenderer(const std::string& driver) {
   return driver.rfind("opengl", 0) == 0 ? SDL_WINDOW_OPENGL : 0;
 }
 
+// The display's usable area less the frame the window manager puts round the window (known only
+// once the window exists, and not on every system).
+SDL_Rect ClientArea(SDL_Window* window) {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_Rect area{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) return {0, 0, 0, 0};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    area.x += left;
+    area.y += top;
+    area.w -= left + right;
+    area.h -= top + bottom;
+  }
+  return area;
+}
+
+// The window at the size asked for, else fitted to its display and centred in the usable area.
+void Place(SDL_Window* window, const WindowPlacement& placement) {
+  if (placement.width > 0 && placement.height > 0) {
+    SDL_SetWindowSize(window, placement.width, placement.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return;
+  }
+  const SDL_Rect area = ClientArea(window);
+  if (area.w <= 0 || area.h <= 0) return;  // the fallback size stays
+  const SDL_Rect fit = FitPortrait(area);
+  SDL_SetWindowSize(window, fit.w, fit.h);
+  SDL_SetWindowPosition(window, fit.x, fit.y);
+}
+
 }  // namespace
+
+SDL_Rect FitPortrait(const SDL_Rect& area) {
+  // Width from the height, unless that is wider than the area.
+  int h = area.h;
+  int w = h * 9 / 16;
+  if (w > area.w) {
+    w = area.w;
+    h = w * 16 / 9;
+  }
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  return {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
+}
 
 bool Window::HasDisplay(std::string& driver) {
   const char* current = SDL_GetCurrentVideoDriver();
@@ -28,13 +73,14 @@ bool Window::HasDisplay(std::string& driver) {
   return !driver.empty() && driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
-Window::Window() {
+Window::Window(const WindowPlacement& placement) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Hidden until the renderer exists: should SDL still have to remake the window, the remaking
   // happens out of sight.
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   const auto create = [](Uint32 f) {
-    return SDL_CreateWindow("Tessaplot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartWidth, kStartHeight, f);
+    return SDL_CreateWindow("Tessaplot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFallbackWidth,
+                            kFallbackHeight, f);
   };
   window_ = create(flags | FlagsForRenderer(ExpectedRenderDriver()));
   if (!window_) window_ = create(flags);  // no OpenGL on this screen: a renderer that needs none
@@ -53,7 +99,17 @@ Window::Window() {
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Renderer ") + info.name);
+  Place(window_, placement);
+  if (placement.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowWindow(window_);
+  // Some window managers tell the frame's size only once the window is up: fit again with it.
+  if (!placement.fullscreen) Place(window_, placement);
+}
+
+void Window::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Warning(std::string("Full screen cannot be switched: ") + SDL_GetError());
 }
 
 Window::~Window() {

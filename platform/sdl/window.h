@@ -1,6 +1,8 @@
 #pragma once
-// The game's window: portrait 540 × 960 points, resizable, drawn at the full pixel size of
-// high-density screens, with a renderer synchronised to the display. The window is made once,
+// The game's window: portrait, resizable, drawn at the full pixel size of high-density screens,
+// with a renderer synchronised to the display. Unless told a size it takes the largest 9:16 size
+// that fits the display's usable area (the screen without its panels and the window's own
+// frame), centred there, so that its top bar is never off the screen. The window is made once,
 // already suited to the renderer that will draw in it, and shown only when that renderer is
 // ready, so the desktop never sees it appear twice.
 
@@ -12,17 +14,28 @@
 
 namespace tp::sdl {
 
+// How the window opens.
+struct WindowPlacement {
+  int width = 0;  // points; 0 × 0: fit the display
+  int height = 0;
+  bool fullscreen = false;
+};
+
+// The largest size of the game's 9:16 shape inside `area`, centred in it, in whole points.
+SDL_Rect FitPortrait(const SDL_Rect& area);
+
 class Window {
  public:
-  static constexpr int kStartWidth = 540;
-  static constexpr int kStartHeight = 960;
+  // Where the display cannot say how large it is.
+  static constexpr int kFallbackWidth = 540;
+  static constexpr int kFallbackHeight = 960;
 
   // SDL's video has started on a real screen, not on one of its stand-ins without a desktop
   // (offscreen, dummy), where a window would run unseen. Else false, with the driver's name.
   static bool HasDisplay(std::string& driver);
 
   // Needs SDL's video started. Check ok().
-  Window();
+  explicit Window(const WindowPlacement& placement = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -35,6 +48,8 @@ class Window {
   // The canvas in window points, where pointer events are reported.
   Letterbox PointLetterbox() const;
   Vec2 PointSize() const;
+  // Between full screen (the desktop's size, no mode change) and the window it came from.
+  void ToggleFullscreen();
 
  private:
   SDL_Window* window_ = nullptr;

@@ -219,7 +219,8 @@ std::string TilesAlong(const SDL_Surface& shot, Vec2 from, Vec2 to, const std::v
   const auto near = [](SDL_Color c, Color want) {
     return std::abs(c.r - want.r * 255) < 3 && std::abs(c.g - want.g * 255) < 3 && std::abs(c.b - want.b * 255) < 3;
   };
-  const int steps = static_cast<int>(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)));
+  // Two samples a pixel: one a pixel could step over a gap a pixel wide.
+  const int steps = 2 * static_cast<int>(std::ceil(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y))));
   std::string runs;
   for (int i = 0; i <= steps; ++i) {
     const Vec2 p = Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(std::max(steps, 1)));

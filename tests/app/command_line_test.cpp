@@ -42,11 +42,30 @@ TEST(CommandLine, StoresTheLevelRemoteConfigSettingsAndDeveloperSwitch) {
   EXPECT_FALSE(Parse({}, error)->level);
 }
 
+TEST(CommandLine, SizesTheWindowOrTheHeadlessScreen) {
+  std::string error;
+  const auto window = Parse({"--window", "720x1280", "--fullscreen"}, error);
+  ASSERT_TRUE(window) << error;
+  EXPECT_EQ(window->window, (ScreenSize{720, 1280}));
+  EXPECT_TRUE(window->fullscreen);
+  const auto fitted = Parse({}, error);
+  EXPECT_FALSE(fitted->window) << "fits the display unless told";
+  EXPECT_EQ(fitted->screen, (ScreenSize{1080, 1920}));
+  const auto headless = Parse({"--headless", "--script", "s", "--screen", "1600x1920"}, error);
+  ASSERT_TRUE(headless) << error;
+  EXPECT_EQ(headless->screen, (ScreenSize{1600, 1920}));
+  EXPECT_FALSE(Parse({"--screen", "1080x2400"}, error)) << "the window takes --window";
+  EXPECT_FALSE(Parse({"--headless", "--script", "s", "--window", "540x960"}, error));
+  EXPECT_FALSE(Parse({"--headless", "--script", "s", "--fullscreen"}, error));
+}
+
 TEST(CommandLine, RefusesMalformedValuesNamingThem) {
   const std::vector<std::vector<std::string>> bad = {
       {"--level", "garden"},  {"--level", "garden:"},     {"--level", ":2"},      {"--level", "garden:x"},
       {"--level", "garden:-2"}, {"--level"},              {"--setting", "noequals"}, {"--setting", "=5"},
-      {"--remote-config"},    {"--seed", "7x"},           {"--bogus"}};
+      {"--remote-config"},    {"--seed", "7x"},           {"--bogus"},
+      {"--window", "540"},    {"--window", "0x960"},      {"--window", "540x960x2"}, {"--window", "x960"},
+      {"--window", "99999x960"}, {"--screen", "1080by1920"}, {"--window"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(Parse(args, error)) << args[0];
@@ -66,6 +85,8 @@ TEST(CommandLine, HelpPrintsTheUsageAndSucceeds) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.output.find("usage: tessaplot"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("turns the developer keys F, S, A on in the window"), std::string::npos) << run.output;
+  for (const char* option : {"--window WxH", "--fullscreen", "F11", "--screen WxH"})
+    EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLine, WithNoDisplayTheWindowedGameSaysSoAndPointsToTheHarness) {

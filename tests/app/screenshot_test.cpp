@@ -101,14 +101,19 @@ TEST_F(Screenshot, AnUnwritableFileIsAnError) {
   EXPECT_NE(error.find("x.png"), std::string::npos) << error;
 }
 
-TEST_F(Screenshot, TheHarnessWritesWhatThePlayerSeesAfterFourSeconds) {
+// The game binary's screenshot four seconds in, with these extra options.
+Picture HarnessShot(const fs::path& dir, const std::string& options) {
   const fs::path shot = dir / "game.png";
   std::ofstream(dir / "shot.script") << "wait 4\nscreenshot " << shot.string() << "\n";
-  const std::string command = std::string("'") + TESSAPLOT_BINARY + "' --headless --script '" +
+  const std::string command = std::string("'") + TESSAPLOT_BINARY + "' --headless " + options + " --script '" +
                               (dir / "shot.script").string() + "' --data-dir '" + (dir / "data").string() +
                               "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const Picture png = ReadPng(shot);
+  if (std::system(command.c_str()) != 0) return nullptr;
+  return ReadPng(shot);
+}
+
+TEST_F(Screenshot, TheHarnessWritesWhatThePlayerSeesAfterFourSeconds) {
+  const Picture png = HarnessShot(dir, "");
   ASSERT_TRUE(png) << IMG_GetError();
   EXPECT_EQ(png->w, 1080);
   EXPECT_EQ(png->h, 1920);
@@ -121,6 +126,21 @@ TEST_F(Screenshot, TheHarnessWritesWhatThePlayerSeesAfterFourSeconds) {
       varied = c.r != first.r || c.g != first.g || c.b != first.b;
     }
   EXPECT_TRUE(varied);
+}
+
+// A tall phone's screen: the game scaled to its width, centred, black bars above and below.
+TEST_F(Screenshot, TheHeadlessScreenTakesAPhonesShapeWithTheGameLetterboxed) {
+  const Picture png = HarnessShot(dir, "--screen 540x1200");
+  ASSERT_TRUE(png) << IMG_GetError();
+  EXPECT_EQ(png->w, 540);
+  EXPECT_EQ(png->h, 1200);
+  // 540 × 960 of game, 120 pixels of bar above and below.
+  for (int y : {0, 119, 1080, 1199}) {
+    const SDL_Color bar = Pixel(*png, 270, y);
+    EXPECT_EQ(bar.r + bar.g + bar.b, 0) << "row " << y;
+  }
+  const SDL_Color game = Pixel(*png, 270, 125);
+  EXPECT_GT(game.r + game.g + game.b, 0) << "the game's top edge";
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ std::vector<ShippedLevel> ShippedLevels() {
 
 // The drawn width of each line of a text — one number a line in a column — at one pixel a unit.
 std::vector<int> LineWidths(const tp::Text& text, float fontSize) {
-  TTF_Font* font = tp::sdl::Fonts::Shared().Get(static_cast<int>(std::lround(fontSize)), text.bold);
+  TTF_Font* font = tp::sdl::Fonts::Shared().Get(static_cast<int>(std::lround(fontSize)), text.bold, text.family);
   const tp::sdl::MeasureText measure = [font](std::string_view piece) {
     int width = 0;
     TTF_SizeUTF8(font, std::string(piece).c_str(), &width, nullptr);
@@ -66,11 +66,29 @@ std::vector<int> LineWidths(const tp::Text& text, float fontSize) {
   return widths;
 }
 
-// Whether every column's numbers at `fontSize` leave the visible gap inside their column, which
-// keeps them that far from the neighbours' (numbers stand centred in their columns).
+// The text with every digit turned into the face's widest one at that size: what any number of
+// as many digits may need. The clue face's digits need not all be as wide.
+tp::Text WidestDigits(const tp::Text& text, float fontSize) {
+  TTF_Font* font = tp::sdl::Fonts::Shared().Get(static_cast<int>(std::lround(fontSize)), text.bold, text.family);
+  char widest = '0';
+  int widestAdvance = 0;
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    int advance = 0;
+    TTF_GlyphMetrics(font, static_cast<Uint16>(digit), nullptr, nullptr, nullptr, nullptr, &advance);
+    if (advance > widestAdvance) widest = digit, widestAdvance = advance;
+  }
+  tp::Text widened = text;
+  for (char& c : widened.text)
+    if (c >= '0' && c <= '9') c = widest;
+  return widened;
+}
+
+// Whether every column's numbers, in the widest digits, at `fontSize` leave the visible gap inside
+// their column, which keeps them that far from the neighbours' (numbers stand centred in their
+// columns).
 bool ColumnNumbersFit(Grid& grid, float fontSize) {
   for (int32_t x = 0; x < grid.size.x; ++x)
-    for (int width : LineWidths(*grid.GetCol(x)->text_mp, fontSize))
+    for (int width : LineWidths(WidestDigits(*grid.GetCol(x)->text_mp, fontSize), fontSize))
       if (width + kVisibleGap > grid._cellSize.x) return false;
   return true;
 }
@@ -107,10 +125,13 @@ TEST(ClueNumbers, ColumnNumbersOfEveryShippedLevelStandClearAtTheLargestSizeThat
                                               << fontSize << ": a number " << width << " wide in a column "
                                               << pitch << " wide";
     }
-    // Smaller than the font table asks only as far as it must be.
-    if (fontSize < TableFontSize(grid)) {
-      EXPECT_FALSE(ColumnNumbersFit(grid, fontSize + 1)) << "size " << fontSize + 1 << " fits as well";
-    }
+    // Smaller than the font table asks only as far as numbers of as many digits must be. The size
+    // is chosen from the face's exact digit width, while the font renderer rounds each digit's
+    // advance to whole pixels at each size, so a size or two more may just fit by that rounding;
+    // a tenth more may not.
+    float largest = fontSize;
+    while (largest + 1 <= TableFontSize(grid) && ColumnNumbersFit(grid, largest + 1)) ++largest;
+    EXPECT_LE(largest, fontSize * 1.1f) << "size " << largest << " fits as well";
   }
 }
 

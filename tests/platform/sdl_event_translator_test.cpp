@@ -142,6 +142,10 @@ TEST_F(Events, MinimiseRestoreAndCloseAreTheAppsLifeCycle) {
   EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_RESTORED)), AppSignal::Foreground);
   EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_CLOSE)), AppSignal::Quit);
   EXPECT_EQ(Send(Window(SDL_WINDOWEVENT_MOVED)), AppSignal::None);
+  EXPECT_EQ(Send(KeyDown(SDLK_F11)), AppSignal::ToggleFullscreen);
+  SDL_Event heldF11 = KeyDown(SDLK_F11);
+  heldF11.key.repeat = 1;
+  EXPECT_EQ(Send(heldF11), AppSignal::None) << "a held F11 switches once";
   SDL_Event e{};
   for (auto [type, signal] : {std::pair{SDL_APP_WILLENTERBACKGROUND, AppSignal::Background},
                               {SDL_APP_DIDENTERFOREGROUND, AppSignal::Foreground}, {SDL_QUIT, AppSignal::Quit}}) {

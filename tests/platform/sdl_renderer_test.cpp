@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sdl/software_canvas.h"
+#include "platform/sdl/text_cache.h"
 
 namespace tp::sdl {
 namespace {
@@ -178,6 +179,40 @@ TEST_F(SceneDrawing, TextIsRenderedAgainOnlyWhenWhatItShowsChanges) {
   text.text = "Coins 121";
   target.Draw(scene.root());
   EXPECT_EQ(renders(), 3);
+}
+
+// Where a text wraps is decided in design units: at any window size it breaks into the same lines,
+// also when its width only just holds a word ("Ranking" on the settings' small button).
+TEST(TextWrapping, BreaksIntoTheSameLinesAtEveryScale) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  Fonts& fonts = Fonts::Shared();
+  ASSERT_TRUE(fonts.ok()) << fonts.error();
+  {
+    TextCache cache(renderer, fonts);
+    const auto lines = [&](const Text& text, float pixelsPerUnit, float width) {
+      const TextBlock& block = cache.Get(text, pixelsPerUnit, width);
+      TTF_Font* font = fonts.Get(static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)), text.bold, text.family);
+      return (block.height - TTF_FontHeight(font)) / TTF_FontLineSkip(font) + 1;
+    };
+    for (const char* words : {"Ranking", "Rate us", "How to play", "Welcome to Tessaplot"}) {
+      Text text;
+      text.text = words;
+      text.fontSize = 44;
+      text.bold = true;
+      int designWidth = 0;
+      TTF_SizeUTF8(fonts.Get(44, true, text.family), words, &designWidth, nullptr);
+      for (int slack = -30; slack <= 2; slack += 4) {
+        const float width = static_cast<float>(designWidth + slack);
+        const int atFullSize = lines(text, 1.0f, width);
+        for (float scale : {0.5f, 0.37f, 0.71f, 1.48f})
+          EXPECT_EQ(lines(text, scale, width), atFullSize) << words << " in " << width << " units at " << scale;
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 // Confetti in two colours over a black canvas, with a grey card drawn after it over the left half.
@@ -345,6 +380,57 @@ TEST(PixelSnapping, UnitLinesAndGapsShowAndMeetingRectanglesStayJoinedAtEveryWin
   }
 }
 
+// A pop-up sliding in has anchors beyond its parent's edges; it and what it holds move as one
+// piece, and nothing of it shows over the letterbox bars beside the canvas.
+TEST(PixelSnapping, APanelMidSlideIsDrawnWithItsContentsWhereItsRectanglesAreAndNotOverTheBars) {
+  Scene scene;
+  Node& canvas = scene.root().AddChild("Canvas");
+  canvas.rect().StretchToParent();
+  canvas.Add<Canvas>();
+  canvas.Add<Image>().color = Color{0.5f, 0.5f, 0.5f, 1};
+  Node& panel = canvas.AddChild("Panel");
+  panel.rect().anchorMin = {-0.3f, 0};
+  panel.rect().anchorMax = {0.7f, 1};
+  panel.rect().sizeDelta = {0, 0};
+  panel.Add<Image>().color = Color::White();
+  Node& button = panel.AddChild("Button");
+  button.rect().anchorMin = button.rect().anchorMax = {0.5f, 0.5f};
+  button.rect().sizeDelta = {200, 200};
+  button.Add<Image>().color = Color::Black();
+  Node& card = panel.AddChild("Card");  // stretched across a slot of the panel
+  card.rect().anchorMin = {0.8f, 0.1f};
+  card.rect().anchorMax = {0.9f, 0.2f};
+  card.rect().sizeDelta = {0, 0};
+  card.Add<Image>().color = Color::Black();
+
+  // The panel spans canvas x -324 … 756: the button 116 … 316, the card 540 … 648.
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{1080, 1920}, Size{540, 960}, Size{1600, 1920}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    SoftwareCanvas target(size.width, size.height);
+    ASSERT_TRUE(target.ok()) << target.error();
+    target.Draw(scene.root());
+    const Letterbox fit = Letterbox::Fit(static_cast<float>(size.width), static_cast<float>(size.height));
+    const auto at = [&](float x, float y) {
+      const Vec2 p = fit.CanvasToWindow({x, y});
+      return RowRuns(target.surface(), static_cast<int>(p.y), static_cast<int>(p.x), static_cast<int>(p.x) + 1);
+    };
+    EXPECT_EQ(at(100, 960), "w");
+    EXPECT_EQ(at(130, 960), "k") << "the button moves with the panel";
+    EXPECT_EQ(at(300, 960), "k");
+    EXPECT_EQ(at(340, 960), "w");
+    EXPECT_EQ(at(560, 290), "k") << "the card moves with the panel";
+    EXPECT_EQ(at(700, 290), "w");
+    EXPECT_EQ(at(800, 960), ".") << "the canvas beyond the panel";
+    if (fit.origin.x >= 1) {
+      EXPECT_EQ(RowRuns(target.surface(), size.height / 2, 0, static_cast<int>(fit.origin.x)), "k")
+          << "the bar stays black where the panel reaches past the canvas";
+    }
+  }
+}
+
 TEST(Fonts, AnUnreadableFontFileIsAClearErrorNotACrash) {
   Fonts fonts("/nonexistent/font.ttf", "/nonexistent/font.ttf");
   EXPECT_FALSE(fonts.ok());
@@ -353,11 +439,21 @@ TEST(Fonts, AnUnreadableFontFileIsAClearErrorNotACrash) {
   EXPECT_FALSE(Fonts({}, {}).ok());
 }
 
-TEST(Fonts, FontconfigFindsTheGamesTypeface) {
+// The project's scripts install the two families; DejaVu Sans stands in for a missing one.
+TEST(Fonts, FontconfigFindsTheGamesTypefacesAndOnlyTheFamilyAskedFor) {
   std::string error;
   const auto file = FindFontFile("DejaVu Sans", error);
   ASSERT_FALSE(file.empty()) << error;
-  EXPECT_TRUE(Fonts::Shared().ok()) << Fonts::Shared().error();
+  Fonts& fonts = Fonts::Shared();
+  ASSERT_TRUE(fonts.ok()) << fonts.error();
+  EXPECT_NE(fonts.files().rounded.filename().string().find("Quicksand"), std::string::npos) << fonts.files().rounded;
+  EXPECT_NE(fonts.files().legible.filename().string().find("Inter-SemiBold"), std::string::npos) << fonts.files().legible;
+  EXPECT_TRUE(FindFamilyFile("No Such Family Anywhere", "").empty()) << "no other family in its place";
+  // Clue fitting reads the clue face's widest digit, a little under two-thirds of its size.
+  const float digit = fonts.DigitWidth(FontFamily::Legible, false);
+  EXPECT_GT(digit, 0.5f);
+  EXPECT_LT(digit, 0.75f);
+  EXPECT_EQ(Fonts({}, {}).DigitWidth(FontFamily::Legible, false), 0.0f);
 }
 
 }  // namespace

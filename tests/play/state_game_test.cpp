@@ -27,7 +27,7 @@ TEST_F(GameScreen, ATallBoardMovesTheControlsBelowItDownAndAWideOneLeavesThemWhe
   EXPECT_LT(offset, 0.0f);
   for (size_t i = 0; i < screen.RtUINeedShift.size(); ++i)
     EXPECT_EQ(screen.RtUINeedShift[i]->anchoredPosition, (screen.V2OriginalUINeedShift[i] + Vec2{0.0f, offset})) << "10 x 15";
-  EXPECT_EQ(Level()["size"], "10X15");
+  EXPECT_EQ(Level()["size"], "10x15");
   EXPECT_EQ(Level()["title"], "TEST - LVL. 2");
 }
 

@@ -95,7 +95,7 @@ TEST_F(SmallPopups, TheReplayQuestionShowsTheTappedLevelAndStartsThatVeryLevel) 
   EXPECT_EQ(Snapshot()["screen"], "GAME");
   EXPECT_EQ(Popups(), json::array());
   EXPECT_EQ(Snapshot()["level"]["index"], 4);
-  EXPECT_EQ(Snapshot()["level"]["size"], "10X5");
+  EXPECT_EQ(Snapshot()["level"]["size"], "10x5");
 }
 
 }  // namespace

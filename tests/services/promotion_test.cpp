@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "design/promotion_design.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "platform/video.h"
@@ -85,6 +86,34 @@ TEST_F(Promotion, APictureIsLookedUpDownloadedCachedShownAndOpensItsStorePage) {
   EXPECT_EQ(after["urls"], nlohmann::json::array({"https://play.google.com/store/apps/details?id=987654"}));
   EXPECT_EQ(after["analytics"].back(),
             (nlohmann::json{{"name", "press_button"}, {"params", {{"button_name", "newgame_clicked"}}}}));
+}
+
+// Both promotions on screen stand on their own strip: the pack cards scroll above it, and a tap
+// on the last pack card opens that pack's offer, not the store page.
+TEST_F(Promotion, ShownPromotionsKeepTheirOwnRoomAndThePackCardsScrollClearOfThem) {
+  server.Serve("/lookup?bundleId=com.other.game", {200, LookupAnswer("987654", server.Url("/art.png"))});
+  server.Serve("/lookup?bundleId=com.video.game", {200, LookupAnswer("123456", server.Url("/unused.png"))});
+  server.Serve("/art.png", {200, png});
+  server.Serve("/clip.mp4", {200, mp4});
+  LaunchWith({{"NewGame", "com.other.game"}, {"NewGameGif", server.Url("/clip.mp4") + "|com.video.game|Video Game"}});
+  SettleAll();
+  ASSERT_TRUE(Promo("image")["interactable"]);
+  ASSERT_TRUE(Promo("video")["interactable"]);
+
+  tp::Node* science = app->scene().root().Find("Main/PACKSELECTION/Panel/Packs/science");
+  ASSERT_NE(science, nullptr);
+  const auto tapScience = [&] {
+    const Vec2 centre = science->rect().WorldRect().Center();
+    Script("tap " + std::to_string(centre.x) + " " + std::to_string(1920 - centre.y) + "\nwait 0.5");
+    return Snapshot();
+  };
+  // At rest the last row runs under the strip, where the video's card is seen and tapped.
+  EXPECT_LT(science->rect().WorldRect().Center().y, design::PromotionLayout::kRoom);
+  // Dragged up, the last row comes clear of the strip and its card takes its own taps.
+  Script("down 540 1300\nmove 540 1100\nmove 540 900\nmove 540 700\nup 540 700\nwait 0.5");
+  const auto scrolled = tapScience();
+  EXPECT_EQ(scrolled["popups"], nlohmann::json::array({"COINUNLOCK"}));
+  EXPECT_EQ(scrolled["urls"], nlohmann::json::array());
 }
 
 TEST_F(Promotion, TheSamePromotionComesFromTheCacheWithoutDownloadingAgain) {
