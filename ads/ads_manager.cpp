@@ -6,6 +6,7 @@
 #include "ads/mediation_adapter.h"
 #include "platform/log.h"
 #include "platform/node.h"
+#include "platform/outside_json.h"
 #include "presentation/audio_system.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // The counter of a stored record, when the text is the record: a JSON object whose
 // "RewardAdsViewed" is a non-negative 32-bit integer.
 std::optional<int32_t> ParseViewed(const std::string& text, std::string& problem) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json json = tp::ParseOutsideJson(text, "The ads record");
   if (json.is_discarded() || !json.is_object()) {
     problem = "it is not a JSON object";
     return std::nullopt;
@@ -81,7 +82,8 @@ int AdsManager::GetRewardAdsViewNumber() const { return mSaveData ? mSaveData->R
 
 void AdsManager::OnRewardAdsViewed(bool result) {
   if (!result || !mSaveData) return;
-  ++mSaveData->RewardAdsViewed;
+  // The count stops at the largest value the record holds rather than wrapping around.
+  if (mSaveData->RewardAdsViewed < std::numeric_limits<int32_t>::max()) ++mSaveData->RewardAdsViewed;
   SetDataChanged(true);
 }
 
