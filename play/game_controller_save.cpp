@@ -44,9 +44,8 @@ bool GameController::IsPossibleLiveBoard(const std::string& stateMap) const {
 // board live mode cannot reach) is left in the store as it is until the next save replaces it;
 // the level starts afresh.
 bool GameController::RestoreSavedGame(const std::string& record) {
-  std::optional<SavedGame> saved = SavedGame::Parse(record, grid->size);
-  if (saved && !saved->IsHeartless() && !IsPossibleLiveBoard(saved->stateMap)) saved.reset();
-  if (!saved) {
+  const std::optional<SavedGame> saved = SavedGame::Parse(record, grid->size);
+  if (!saved || (!saved->IsHeartless() && !IsPossibleLiveBoard(saved->stateMap))) {
     tp::Log::Warning("The saved game " + packData->id + std::to_string(levelIndex) +
                      " is damaged; the level starts afresh");
     return false;

@@ -116,9 +116,9 @@ TEST_F(SavedAttempt, ALiveRecordLiveModeCannotReachIsDamaged) {
                         Case{"3,12,-1,OOO??????,1", true}}) {
     Relaunch(std::string("setpref test0 \"") + c.record + "\"\n");
     bool named = false;
-    for (const auto& w : runner->Snapshot()["warnings"])
-      named = named || w.get<std::string>().find("test0 is damaged") != std::string::npos;
-    EXPECT_EQ(named, !c.restored) << c.record;
+    const nlohmann::json warnings = runner->Snapshot()["warnings"];
+    for (const auto& w : warnings) named = named || w.get<std::string>().find("test0 is damaged") != std::string::npos;
+    EXPECT_EQ(named, !c.restored) << c.record << " " << warnings.dump();
     EXPECT_EQ(Cells() != std::string(9, '?'), c.restored) << c.record << " " << Cells();
     EXPECT_EQ(Record(), c.record) << "the stored text stays as it was";
   }
