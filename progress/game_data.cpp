@@ -16,10 +16,14 @@ bool GetFlag(const std::string& key, bool defaultValue) {
 }
 void SetFlag(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 
-// Coins and finished levels are never negative and never past what an int holds, whatever the
-// store says: a value written by something else must not wrap around when the game adds to it.
-constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
-int ClampCount(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, 0, kMaxCount)); }
+// Coins and finished levels never pass what an int holds, whatever the store says: a value
+// written by something else must not wrap around when the game adds to it.
+// Finished levels are never negative; coins may be (spending callers check the balance first).
+int ClampToInt(int64_t value, int64_t lowest) {
+  return static_cast<int>(std::clamp<int64_t>(value, lowest, std::numeric_limits<int32_t>::max()));
+}
+int ClampCount(int64_t value) { return ClampToInt(value, 0); }
+int ClampCoins(int64_t value) { return ClampToInt(value, std::numeric_limits<int32_t>::min()); }
 
 int GetCount(const std::string& key, int defaultValue = 0) { return ClampCount(Store().GetInt(key, defaultValue)); }
 
@@ -55,8 +59,8 @@ bool GameData1::IsLoginedLB() { return GetFlag("isLoginLB", false); }
 void GameData1::LoginLB() { SetFlag("isLoginLB", true); }
 void GameData1::NotLoginLB() { SetFlag("isLoginLB", false); }
 
-int GameData1::GetGem() { return GetCount(kDiamond, kStartingCoins); }
-void GameData1::IncreaseGem(int amount) { Store().SetInt(kDiamond, ClampCount(int64_t{GetGem()} + amount)); }
+int GameData1::GetGem() { return ClampCoins(Store().GetInt(kDiamond, kStartingCoins)); }
+void GameData1::IncreaseGem(int amount) { Store().SetInt(kDiamond, ClampCoins(int64_t{GetGem()} + amount)); }
 
 int GameData1::GetLevelFinish(const std::string& packID) { return GetCount(LevelKey(packID)); }
 void GameData1::FinishLevel(const std::string& packID) {
