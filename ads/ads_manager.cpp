@@ -2,38 +2,12 @@
 
 #include <limits>
 
+#include "ads/ads_record.h"
 #include "ads/base_ads_adapter.h"
 #include "ads/mediation_adapter.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "platform/node.h"
-
-namespace {
-
-// The counter of a stored record, when the text is the record: a JSON object whose
-// "RewardAdsViewed" is a non-negative 32-bit integer.
-std::optional<int32_t> ParseViewed(const std::string& text, std::string& problem) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    problem = "it is not a JSON object";
-    return std::nullopt;
-  }
-  const auto it = json.find("RewardAdsViewed");
-  if (it == json.end() || !it->is_number_integer()) {
-    problem = "it has no whole RewardAdsViewed";
-    return std::nullopt;
-  }
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  const bool inRange = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(kMax)
-                                                : it->get<int64_t>() >= 0 && it->get<int64_t>() <= kMax;
-  if (!inRange) {
-    problem = "RewardAdsViewed is out of range";
-    return std::nullopt;
-  }
-  return static_cast<int32_t>(it->get<int64_t>());
-}
-
-}  // namespace
 
 // A copy shares no adapter, no record and no listener with the original.
 AdsManager::AdsManager(const AdsManager& other)
@@ -82,7 +56,8 @@ int AdsManager::GetRewardAdsViewNumber() const { return mSaveData ? mSaveData->R
 
 void AdsManager::OnRewardAdsViewed(bool result) {
   if (!result || !mSaveData) return;
-  ++mSaveData->RewardAdsViewed;
+  // The count stops at the largest value the record holds rather than wrapping around.
+  if (mSaveData->RewardAdsViewed < std::numeric_limits<int32_t>::max()) ++mSaveData->RewardAdsViewed;
   SetDataChanged(true);
 }
 
@@ -100,7 +75,7 @@ void AdsManager::SetData(const std::string& data) {
   std::string problem;
   std::optional<int32_t> viewed;
   if (!data.empty()) {
-    viewed = ParseViewed(data, problem);
+    viewed = ParseAdsRecordViewed(data, problem);
     if (!viewed) tp::Log::Warning("The saved ads record is damaged (" + problem + "); starting a fresh one");
   }
   mSaveData = SaveData{viewed.value_or(0)};

@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "platform/folder_lock.h"
 #include "platform/headless/headless_backend.h"
 
 namespace tp {
@@ -51,6 +52,12 @@ int RunApp(int argc, char** argv) {
   if (options->help) {
     std::cout << kUsage;
     return 0;
+  }
+  const FolderLock lock(options->dataDir);
+  if (lock.outcome() == FolderLock::Outcome::TakenByAnother) {
+    std::cerr << "tessaplot: the game is already running on the data folder " << options->dataDir.string()
+              << "; close it first\n";
+    return kAlreadyRunningStatus;
   }
   return options->headless ? RunHeadless(*options) : RunDesktop(*options);
 }

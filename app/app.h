@@ -3,6 +3,9 @@
 
 namespace tp {
 
+// The exit status when another game already runs on the same data folder.
+inline constexpr int kAlreadyRunningStatus = 3;
+
 int RunApp(int argc, char** argv);
 
 }  // namespace tp

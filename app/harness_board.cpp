@@ -26,8 +26,8 @@ namespace tp {
 
 namespace {
 
-// Packs go up to 20 × 20; a preview of a photo would build millions of squares.
-constexpr int kLargestPreviewSide = 50;
+// A preview shows what a pack could hold: a photo would build millions of squares.
+constexpr int kLargestPreviewSide = kMaxBoardSide;
 
 // The board, once it holds a puzzle.
 Grid* BoardWithPuzzle(Scene& scene) {

@@ -74,7 +74,9 @@ std::string CheckArguments(const ScriptCommand& c) {
   if (c.name == "ads" && !IsHouseAdsAction(c.args[0]))
     return "ads needs load, unload, watch, close, fail, click or late-reward, not '" + c.args[0] + "'";
   if (c.name == "network" && c.args[0] != "on" && c.args[0] != "off") return "network needs on or off, not '" + c.args[0] + "'";
-  if (c.name == "utc" && !ParseUtc(c.args[0])) return "utc needs YYYY-MM-DDTHH:MM:SSZ, not '" + c.args[0] + "'";
+  if (c.name == "utc" && !ParseUtc(c.args[0]))
+    return "utc needs YYYY-MM-DDTHH:MM:SSZ from year " + std::to_string(kFirstUtcYear) + " to " +
+           std::to_string(kLastUtcYear) + ", not '" + c.args[0] + "'";
   if (c.name == "setpref") {
     const auto space = c.rest.find_first_of(" \t");
     if (c.rest.empty() || space == std::string::npos) return "setpref needs KEY VALUE";
@@ -106,6 +108,8 @@ std::optional<UtcTimePoint> ParseUtc(const std::string& text) {
       zone != 'Z' || consumed != 20)
     return std::nullopt;
   const int year = moment.tm_year, month = moment.tm_mon, day = moment.tm_mday;
+  // The clock counts nanoseconds since 1970 in 64 bits, which end in April 2262.
+  if (year < kFirstUtcYear || year > kLastUtcYear) return std::nullopt;
   if (month < 1 || month > 12 || day < 1 || day > 31 || moment.tm_hour > 23 || moment.tm_min > 59 || moment.tm_sec > 60)
     return std::nullopt;
   using namespace std::chrono;

@@ -22,7 +22,14 @@ struct ScriptCommand {
 // line, so names may hold spaces; surrounding quotes are dropped.
 std::string ScriptPath(const ScriptCommand& command);
 
-// A moment written YYYY-MM-DDTHH:MM:SSZ (UTC), as the `utc` command takes it.
+// The years a `utc` moment may name: the clock counts nanoseconds since 1970 in 64 bits, which run
+// out in 2262, and it goes on advancing from the moment given.
+inline constexpr int kFirstUtcYear = 1970;
+inline constexpr int kLastUtcYear = 2261;
+
+// A moment written YYYY-MM-DDTHH:MM:SSZ (UTC), as the `utc` command takes it; nothing outside
+// the years above.
+
 std::optional<UtcTimePoint> ParseUtc(const std::string& text);
 
 // Parses a script text; on a bad line returns nothing and sets `error` to a message naming it.

@@ -226,7 +226,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& stat
       error = "cannot write " + file;
       return false;
     }
-    out << Snapshot().dump(2) << "\n";
+    // Texts from outside (a preference, a file name in a warning) need not be UTF-8: such bytes
+    // are written as U+FFFD rather than ending the run.
+    out << Snapshot().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     backend_.ClearRecord();
     events_.Clear();
     ForgetReportedAnalytics(app_.scene());
@@ -243,7 +245,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& stat
       return false;
     }
     if (snapshot[field] != expected) {
-      error = field + " is " + snapshot[field].dump() + ", expected " + expected.dump();
+      constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+      error = field + " is " + snapshot[field].dump(-1, ' ', false, kReplace) + ", expected " +
+              expected.dump(-1, ' ', false, kReplace);
       return false;
     }
   } else if (c.name == "screenshot") {

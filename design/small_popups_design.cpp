@@ -128,8 +128,8 @@ StateNotification& BuildNotificationPopup(tp::Node& main) {
   constexpr float h = L::kNoticeHeight;
   auto [state, card] = BuildFrame<StateNotification>(main, "NOTIFICATION", h);
   CardText(card, "Title", 110, h, {600, 80}, kTitleFont, palette::kInk, true).text = "Good to know";
-  CardText(card, "Content", 280, h, {720, 200}, kTextFont, palette::kInkSoft, false).text =
-      "New picture packs arrive from time to time.";
+  state.Content = &CardText(card, "Content", 280, h, {720, 200}, kTextFont, palette::kInkSoft, false);
+  state.Content->text = "New picture packs arrive from time to time.";
   CornerButton(card, "Close", TopRight(h), "close.svg", "StateNotification.OnCloseClicked",
                [s = &state] { s->OnCloseClicked(); });
   MainButton(card, "OK", "OK", "StateNotification.OnOKClicked", [s = &state] { s->OnOKClicked(); });

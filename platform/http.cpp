@@ -57,6 +57,8 @@ struct Transfer {
   bool tooLarge = false;
 };
 
+HttpResponse FetchOne(const std::string& url, const Worker& worker, std::string& redirectTo);
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const size_t bytes = size * count;
@@ -72,7 +74,34 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->worker->cancelled ? 1 : 0;
 }
 
-HttpResponse Fetch(const std::string& url, const Worker& worker) {
+bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// Redirects are followed here, one at a time, so that every address the answer leads to passes
+// the same test as the first: a request made over https stays on https, and `allow` (when given)
+// accepts each target.
+HttpResponse Fetch(const std::string& firstUrl, const Worker& worker, const Http::UrlRule& allow) {
+  const bool secure = firstUrl.rfind("https://", 0) == 0;
+  std::string url = firstUrl;
+  for (long redirects = 0;; ++redirects) {
+    std::string next;
+    HttpResponse response = FetchOne(url, worker, next);
+    if (next.empty() || !IsRedirect(response.status)) return response;
+    HttpResponse refused;
+    refused.status = response.status;
+    if (redirects >= Http::kMaxRedirects) {
+      refused.error = "more than " + std::to_string(Http::kMaxRedirects) + " redirects";
+    } else if ((secure && next.rfind("https://", 0) != 0) || (allow && !allow(next))) {
+      refused.error = "the redirect to " + next + " is not followed";
+    } else {
+      url = next;
+      continue;
+    }
+    return refused;
+  }
+}
+
+// One request, no redirect followed; `redirectTo` receives the address a redirect names.
+HttpResponse FetchOne(const std::string& url, const Worker& worker, std::string& redirectTo) {
   Transfer transfer;
   transfer.worker = &worker;
   CURL* curl = curl_easy_init();
@@ -82,14 +111,10 @@ HttpResponse Fetch(const std::string& url, const Worker& worker) {
   }
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  // A request made over https stays on https: a redirect may not take it down to plain http.
-  const bool secure = url.rfind("https://", 0) == 0;
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, Http::kMaxRedirects);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, Http::kConnectTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, Http::kRequestTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -97,6 +122,9 @@ HttpResponse Fetch(const std::string& url, const Worker& worker) {
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
   const CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &transfer.response.status);
+  const char* location = nullptr;
+  if (code == CURLE_OK && curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+    redirectTo = location;
   curl_easy_cleanup(curl);
   HttpResponse& response = transfer.response;
   if (transfer.tooLarge) {
@@ -114,7 +142,7 @@ HttpResponse Fetch(const std::string& url, const Worker& worker) {
 
 }  // namespace
 
-void Http::Get(const std::string& url, Callback onDone) {
+void Http::Get(const std::string& url, Callback onDone, UrlRule allowRedirect) {
   InitCurlOnce();
   auto ticket = std::make_shared<BackgroundWork::Ticket>(BackgroundWork::Begin("http GET " + url));
   if (!IsReachable()) {
@@ -131,8 +159,9 @@ void Http::Get(const std::string& url, Callback onDone) {
   workers.Reap();
   auto worker = std::make_unique<Worker>();
   Worker* self = worker.get();
-  worker->thread = std::thread([url, onDone = std::move(onDone), ticket, self]() mutable {
-    HttpResponse response = Fetch(url, *self);
+  worker->thread = std::thread([url, onDone = std::move(onDone), ticket, self,
+                                allowRedirect = std::move(allowRedirect)]() mutable {
+    HttpResponse response = Fetch(url, *self, allowRedirect);
     if (!self->cancelled) {
       // The work counts until the answer has reached the main thread.
       MainThread::Post([onDone = std::move(onDone), response = std::move(response), ticket] {

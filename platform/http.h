@@ -26,9 +26,13 @@ class Http {
   static constexpr long kMaxRedirects = 3;
   static constexpr size_t kMaxBodyBytes = 20u * 1024u * 1024u;
 
+  // Which addresses a request may be led to; it runs on the request's worker thread.
+  using UrlRule = std::function<bool(const std::string&)>;
+
   // Starts a GET; `onDone` runs on the main thread. While the internet is unreachable the request
-  // fails at once (in the next frame), without connecting.
-  static void Get(const std::string& url, Callback onDone);
+  // fails at once (in the next frame), without connecting. Every redirect target must satisfy
+  // `allowRedirect` (when given), and a request begun over https is never led to plain http.
+  static void Get(const std::string& url, Callback onDone, UrlRule allowRedirect = {});
 
   // Internet reachability: what requests started from now on find.
   static void SetReachable(bool reachable);

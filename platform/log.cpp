@@ -19,6 +19,8 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::ofstream file;
+  std::filesystem::path path;
+  std::uintmax_t bytes = 0;  // the file's size, as far as this log wrote it
   bool echo = true;
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
@@ -65,6 +67,14 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (state.file.is_open()) {
     state.file << line;
     state.file.flush();  // a crash right after must not lose the line that explains it
+    state.bytes += line.size();
+    // A long session sets the file aside as well, not only the next start.
+    if (state.bytes > kLogRotateBytes) {
+      state.file.close();
+      Files::SetAsideIfLarger(state.path, kLogRotateBytes);
+      state.file.open(state.path, std::ios::out | std::ios::app);
+      state.bytes = 0;
+    }
   }
   if (level == LogLevel::Warning) {
     state.warnings.emplace_back(text);
@@ -89,6 +99,9 @@ void Log::OpenFile(const std::filesystem::path& file) {
   // previous file.
   Files::SetAsideIfLarger(file, kLogRotateBytes);
   state.file.open(file, std::ios::out | std::ios::app);
+  state.path = file;
+  state.bytes = std::filesystem::file_size(file, ignored);
+  if (ignored) state.bytes = 0;
   if (!state.file.is_open() && state.echo) {
     const std::string line = FormatLine(LogLevel::Warning, "cannot open log file " + file.string());
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <limits>
 #include <memory>
+
+#include "platform/picture_header.h"
 
 namespace tp {
 
@@ -21,8 +24,24 @@ std::optional<Picture> DecodePicture(std::string_view bytes, const std::string& 
     error = "no bytes";
     return std::nullopt;
   }
+  const PictureHeader header = ReadPictureHeader(bytes);
+  if (header.format == PictureFormat::Unknown) {
+    error = "neither a PNG nor a JPEG picture";
+    return std::nullopt;
+  }
+  if (!FitsWithin(header, kMaxDownloadedPictureSide, kMaxDownloadedPictureSide)) {
+    error = "it declares " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+            " pixels, more than " + std::to_string(kMaxDownloadedPictureSide) + " a side";
+    return std::nullopt;
+  }
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    error = "too many bytes";
+    return std::nullopt;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr loaded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+  SurfacePtr loaded;
+  if (stream) loaded.reset(header.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+  if (stream) SDL_RWclose(stream);
   if (!loaded) {
     error = IMG_GetError();
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures made from bytes in memory: an encoded file (PNG, JPEG, … whatever SDL_image reads),
-// and raw RGBA rows such as a decoded video frame.
+// Pictures made from bytes in memory: an encoded file from the network (PNG or JPEG only, within
+// kMaxDownloadedPictureSide a side), and raw RGBA rows such as a decoded video frame.
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +11,11 @@
 
 namespace tp {
 
-// Nothing, with the decoder's message in `error`, when the bytes are no picture.
+// The largest side of a downloaded picture: larger than any promotion shows on a phone.
+inline constexpr int kMaxDownloadedPictureSide = 2048;
+
+// Nothing, with the reason in `error`, when the bytes are no PNG or JPEG, declare a size past
+// kMaxDownloadedPictureSide, or cannot be decoded. The size is checked before anything is decoded.
 std::optional<Picture> DecodePicture(std::string_view bytes, const std::string& name, std::string& error);
 
 // Rows top first, 4 bytes a pixel (R, G, B, A), `pitch` bytes from one row to the next.

@@ -212,6 +212,35 @@ struct PrefStore::Impl {
     return result;
   }
 
+  // When the file cannot be opened for writing (a read-only folder, a full disk), what it holds is
+  // still the player's progress: it is copied into memory and played from there, and the player is
+  // told that nothing can be saved. Read-only first; a folder where even the read lock cannot be
+  // taken is read as it stands (its last unmerged writes aside).
+  bool OpenReadOnlyCopy(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(file, ignored)) return false;
+    sqlite3* source = nullptr;
+    bool copied = false;
+    for (const std::string& name : {file.string(), "file:" + file.string() + "?immutable=1"}) {
+      const int flags = SQLITE_OPEN_READONLY | (name.starts_with("file:") ? SQLITE_OPEN_URI : 0);
+      if (sqlite3_open_v2(name.c_str(), &source, flags, nullptr) == SQLITE_OK && CopyFrom(source)) copied = true;
+      sqlite3_close_v2(source);
+      source = nullptr;
+      if (copied) break;
+      Close();
+    }
+    return copied;
+  }
+
+  bool CopyFrom(sqlite3* source) {
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK) return false;
+    sqlite3_backup* backup = sqlite3_backup_init(db, "main", source, "main");
+    if (backup == nullptr) return false;
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK) return false;
+    return Setup(false) == SQLITE_OK;
+  }
+
   void OpenInMemory() {
     if (sqlite3_open(":memory:", &db) != SQLITE_OK || Setup(false) != SQLITE_OK) {
       Log::Error("Preference store: even an in-memory database failed: " + LastError());
@@ -269,6 +298,11 @@ PrefStore::PrefStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()) 
     result = Impl::MoveAside(file) ? impl_->Open(file) : OpenResult::Failed;
   }
   if (result != OpenResult::Ok) {
+    canSave_ = false;
+    if (impl_->OpenReadOnlyCopy(file)) {
+      Log::Error("Preferences are read from " + file.string() + " but cannot be saved; changes last this run only");
+      return;
+    }
     Log::Error("Preferences are kept in memory only for this run");
     impl_->OpenInMemory();
   }
@@ -297,6 +331,29 @@ void PrefStore::SetInt(const std::string& key, int64_t value) {
   BindKey(use.get(), key);
   sqlite3_bind_int64(use.get(), 2, value);
   impl_->Remember(key, impl_->Write(use.get(), key), {true, kKindInt, value, {}});
+}
+
+bool PrefStore::SetInts(const std::vector<std::pair<std::string, int64_t>>& values) {
+  std::lock_guard lock(impl_->mutex);
+  if (!impl_->db) return false;
+  if (impl_->Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+    Log::Error("Preferences were not written together: " + impl_->LastError());
+    return false;
+  }
+  bool written = true;
+  for (const auto& [key, value] : values) {
+    StatementUse use(impl_->setInt);
+    BindKey(use.get(), key);
+    sqlite3_bind_int64(use.get(), 2, value);
+    if (!(written = impl_->Write(use.get(), key))) break;
+  }
+  if (written && impl_->Exec("COMMIT") != SQLITE_OK) {
+    Log::Error("Preferences were not written together: " + impl_->LastError());
+    written = false;
+  }
+  if (!written) impl_->Exec("ROLLBACK");
+  for (const auto& [key, value] : values) impl_->Remember(key, written, {true, kKindInt, value, {}});
+  return written;
 }
 
 void PrefStore::SetString(const std::string& key, const std::string& value) {

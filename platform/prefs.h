@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -17,7 +18,8 @@ class PrefStore {
  public:
   // Opens (or creates) the store in `dataDir`. A damaged file is moved aside as
   // prefs.sqlite3.corrupt-<UTC time>, a warning is logged and the store starts empty. When no
-  // store can be opened there (or `dataDir` is empty) the values live in memory for this run only.
+  // store can be opened for writing there, what the file holds is read into memory (CanSave() is
+  // false); when even that fails (or `dataDir` is empty) the values live in memory for this run only.
   explicit PrefStore(const std::filesystem::path& dataDir);
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;
@@ -28,6 +30,9 @@ class PrefStore {
   int64_t GetInt(const std::string& key, int64_t defaultValue = 0) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
   void SetInt(const std::string& key, int64_t value);
+  // Several integers in one transaction: a payment and what it bought are on disk together or
+  // not at all. False (and nothing written) when the transaction failed.
+  bool SetInts(const std::vector<std::pair<std::string, int64_t>>& values);
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
@@ -46,6 +51,10 @@ class PrefStore {
   // be opened at all. `use` must not call the store back.
   void WithDatabase(const std::function<void(sqlite3*)>& use);
 
+  // False when the store lives in memory because its file could not be opened for writing: the
+  // player's progress (read from the file where it could be) lasts only this run.
+  bool CanSave() const { return canSave_; }
+
   // The store the game uses; set once by the app at start. Before that, an in-memory store.
   static PrefStore& Current();
   static void SetCurrent(PrefStore* store);
@@ -53,6 +62,7 @@ class PrefStore {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  bool canSave_ = true;
 };
 
 }  // namespace tp

@@ -7,6 +7,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/outside_json.h"
 
 namespace tp {
 
@@ -31,7 +32,7 @@ DesktopRemoteConfig::DesktopRemoteConfig(Settings settings) : settings_(std::mov
 
 std::optional<RemoteConfigService::Values> DesktopRemoteConfig::ParseSettings(const std::string& text,
                                                                               std::string& error) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json json = ParseOutsideJson(text, "The remote settings");
   if (!json.is_object()) {
     error = "not a JSON object";
     return std::nullopt;

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <memory>
 
 #include "platform/log.h"
+#include "platform/picture_header.h"
 
 namespace tp {
 namespace fs = std::filesystem;
@@ -89,7 +91,22 @@ std::optional<Picture> Resources::LoadPicture(const fs::path& file) {
     Log::Warning("Picture " + file.string() + " not found");
     return std::nullopt;
   }
-  SurfacePtr loaded(IMG_Load(file.c_str()));
+  std::string head(24, '\0');
+  std::ifstream(file, std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+  const PictureHeader header = ReadPictureHeader(head);
+  if (header.format != PictureFormat::Png) {
+    Log::Warning("Picture " + file.string() + " is not a PNG picture");
+    return std::nullopt;
+  }
+  if (!FitsWithin(header, kMaxPictureSide, kMaxPictureSide)) {
+    Log::Warning("Picture " + file.string() + " declares " + std::to_string(header.width) + " x " +
+                 std::to_string(header.height) + " pixels, more than " + std::to_string(kMaxPictureSide) +
+                 " a side; it is not read");
+    return std::nullopt;
+  }
+  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  SurfacePtr loaded(stream ? IMG_LoadPNG_RW(stream) : nullptr);
+  if (stream) SDL_RWclose(stream);
   if (!loaded) {
     Log::Warning("Picture " + file.string() + " cannot be decoded: " + IMG_GetError());
     return std::nullopt;
@@ -131,6 +148,12 @@ std::vector<Picture> Resources::LoadPictures(const fs::path& folder) {
   std::vector<Picture> pictures = DecodePictures(resolved);
   if (!pictures.empty()) PictureCache()[resolved] = pictures;
   return pictures;
+}
+
+std::vector<std::string> Resources::PictureNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::path& file : FilesWithExtension(BelowRoot(folder), ".png")) names.push_back(file.stem().string());
+  return names;
 }
 
 std::vector<Picture> Resources::DecodePictures(const fs::path& folder) {

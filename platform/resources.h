@@ -33,9 +33,18 @@ class Resources {
   static void SetRoot(const std::filesystem::path& root);
   static const std::filesystem::path& Root();
 
-  // One picture file (PNG or any format SDL_image reads). Logs a warning and returns nothing
-  // when the file is missing or cannot be decoded.
+  // The largest side of a picture the game reads from its folders (packs, tutorial): far more
+  // than a board or a result picture needs, and bounded so that a small file declaring a huge
+  // picture is refused before it is decoded.
+  static constexpr int kMaxPictureSide = 1024;
+
+  // One PNG file. Logs a warning and returns nothing when the file is missing, is no PNG,
+  // declares more than kMaxPictureSide a side, or cannot be decoded.
   static std::optional<Picture> LoadPicture(const std::filesystem::path& file);
+
+  // The names (without extension) of every picture file of a folder, readable or not, sorted
+  // byte by byte. A relative folder is taken below Root().
+  static std::vector<std::string> PictureNames(const std::filesystem::path& folder);
 
   // Every picture of a folder, sorted by name. A relative folder is taken below Root().
   // A missing folder gives an empty list (and a warning). A folder is decoded once and then

@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/picture_decode.h"
@@ -14,6 +16,12 @@ extern "C" {
 namespace tp {
 
 namespace {
+
+// Either orientation of the largest video a promotion plays.
+bool FitsVideoLimit(int width, int height) {
+  const int longSide = std::max(width, height), shortSide = std::min(width, height);
+  return shortSide >= 1 && longSide <= VideoDecoder::kMaxVideoWidth && shortSide <= VideoDecoder::kMaxVideoHeight;
+}
 
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -45,9 +53,11 @@ struct VideoDecoder::Impl {
     avformat_close_input(&format);
   }
 
-  // A decoded frame as a picture, converted to RGBA at the video's own size.
+  // A decoded frame as a picture, converted to RGBA at its own size (a stream may change size
+  // midway, so the frame's size counts, and is held to the limit too).
   std::shared_ptr<const Picture> Convert() {
-    const int w = codec->width, h = codec->height;
+    const int w = frame->width, h = frame->height;
+    if (!FitsVideoLimit(w, h)) return nullptr;
     scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (scaler == nullptr) return nullptr;
@@ -89,8 +99,15 @@ VideoDecoder::~VideoDecoder() = default;
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
   auto impl = std::make_unique<Impl>();
   impl->name = file.stem().string();
-  if (int code = avformat_open_input(&impl->format, file.c_str(), nullptr, nullptr); code < 0) {
-    error = AvError(code);
+  // Only MP4 and QuickTime files, read from this one local file: a playlist or any other
+  // container could make the reader open further files or addresses of its choosing.
+  const AVInputFormat* mp4 = av_find_input_format("mp4");
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  const int opened = avformat_open_input(&impl->format, file.c_str(), mp4, &options);
+  av_dict_free(&options);
+  if (opened < 0) {
+    error = AvError(opened);
     return nullptr;
   }
   if (int code = avformat_find_stream_info(impl->format, nullptr); code < 0) {
@@ -104,6 +121,12 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
     return nullptr;
   }
   const AVStream* stream = impl->format->streams[impl->stream];
+  if (!FitsVideoLimit(stream->codecpar->width, stream->codecpar->height)) {
+    error = "the video declares " + std::to_string(stream->codecpar->width) + " x " +
+            std::to_string(stream->codecpar->height) + " pixels, more than " + std::to_string(kMaxVideoWidth) + " x " +
+            std::to_string(kMaxVideoHeight);
+    return nullptr;
+  }
   impl->codec = avcodec_alloc_context3(decoder);
   if (impl->codec == nullptr || avcodec_parameters_to_context(impl->codec, stream->codecpar) < 0) {
     error = "the decoder cannot start";

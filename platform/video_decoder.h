@@ -18,7 +18,12 @@ class VideoDecoder {
     double seconds = 0.0;  // when it is due, from the start of the video
   };
 
-  // Nothing, with the reason in `error`, when the file holds no video stream we can decode.
+  // The largest video a promotion plays, in either orientation.
+  static constexpr int kMaxVideoWidth = 1920;
+  static constexpr int kMaxVideoHeight = 1080;
+
+  // Nothing, with the reason in `error`, when the file is no MP4 or QuickTime file, holds no
+  // video stream we can decode, or declares a picture larger than the limit above.
   static std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file, std::string& error);
   ~VideoDecoder();
   VideoDecoder(const VideoDecoder&) = delete;

@@ -140,6 +140,7 @@ class GameController : public tp::SceneSingleton<GameController> {
   void OnCellUpdated(Cell& cell);
   void OnMistake(Cell& cell);
   virtual void CheckFinish();
+  bool IsPossibleLiveBoard(const std::string& stateMap) const;
   virtual void FinishPicture();
   void AddCancellableAction(tp::Vec2i coord, CellStatus stt);
   void OnClickUndo();

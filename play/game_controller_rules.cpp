@@ -133,8 +133,10 @@ void GameController::PlayFeedback(Cell& cell, bool colDone, bool rowDone) {
   if (TutorialStep() != kSilentTutorialStep && !noSoundNextTouch) PlayTap();
 }
 
+// Auto-fill crosses squares through the normal update path, so a board that is already complete
+// reports every crossing: the level is finished by the first only.
 void GameController::CheckFinish() {
-  if (grid == nullptr || grid->columns.empty()) return;
+  if (isResult || grid == nullptr || grid->columns.empty()) return;
   if (!std::all_of(grid->columns.begin(), grid->columns.end(), [](const CellBlock* l) { return l->isComplete; })) return;
   isResult = true;
   if (StateManager* states = StateManager::instance()) states->EnableShield();

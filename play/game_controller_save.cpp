@@ -13,6 +13,7 @@
 #include "progress/game_data.h"
 #include "progress/pack_data.h"
 #include "puzzle/cell_block.h"
+#include "puzzle/cell_status.h"
 #include "puzzle/grid.h"
 #include "puzzle/picture_data.h"
 #include "screens/state_manager.h"
@@ -29,11 +30,23 @@ void GameController::SaveCurrentGame() {
   GameData1::SaveGame(packData->id, levelIndex, BuildSaveRecord());
 }
 
-// A damaged record (it was not written by this game, or the level changed shape) is left in the
-// store as it is until the next save replaces it; the level starts afresh.
+// Live mode corrects every wrong move at once and cannot erase, so its board never holds a
+// painted empty square or a crossed solid one: such a record could never be finished.
+bool GameController::IsPossibleLiveBoard(const std::string& stateMap) const {
+  if (picture_ == nullptr || stateMap.size() != picture_->cells.size()) return false;
+  for (size_t i = 0; i < stateMap.size(); ++i) {
+    const bool solid = picture_->cells[i];
+    if (solid ? IsCrossedLetter(stateMap[i]) : IsPaintedLetter(stateMap[i])) return false;
+  }
+  return true;
+}
+
+// A damaged record (it was not written by this game, the level changed shape, or it holds a
+// board live mode cannot reach) is left in the store as it is until the next save replaces it;
+// the level starts afresh.
 bool GameController::RestoreSavedGame(const std::string& record) {
   const std::optional<SavedGame> saved = SavedGame::Parse(record, grid->size);
-  if (!saved) {
+  if (!saved || (!saved->IsHeartless() && !IsPossibleLiveBoard(saved->stateMap))) {
     tp::Log::Warning("The saved game " + packData->id + std::to_string(levelIndex) +
                      " is damaged; the level starts afresh");
     return false;

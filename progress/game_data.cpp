@@ -1,5 +1,9 @@
 #include "progress/game_data.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -12,9 +16,16 @@ bool GetFlag(const std::string& key, bool defaultValue) {
 }
 void SetFlag(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 
-int GetCount(const std::string& key, int defaultValue = 0) {
-  return static_cast<int>(Store().GetInt(key, defaultValue));
+// Coins and finished levels never pass what an int holds, whatever the store says: a value
+// written by something else must not wrap around when the game adds to it.
+// Finished levels are never negative; coins may be (spending callers check the balance first).
+int ClampToInt(int64_t value, int64_t lowest) {
+  return static_cast<int>(std::clamp<int64_t>(value, lowest, std::numeric_limits<int32_t>::max()));
 }
+int ClampCount(int64_t value) { return ClampToInt(value, 0); }
+int ClampCoins(int64_t value) { return ClampToInt(value, std::numeric_limits<int32_t>::min()); }
+
+int GetCount(const std::string& key, int defaultValue = 0) { return ClampCount(Store().GetInt(key, defaultValue)); }
 
 const std::string kDiamond = "diamond";
 constexpr int kStartingCoins = 100;
@@ -48,14 +59,19 @@ bool GameData1::IsLoginedLB() { return GetFlag("isLoginLB", false); }
 void GameData1::LoginLB() { SetFlag("isLoginLB", true); }
 void GameData1::NotLoginLB() { SetFlag("isLoginLB", false); }
 
-int GameData1::GetGem() { return GetCount(kDiamond, kStartingCoins); }
-void GameData1::IncreaseGem(int amount) { Store().SetInt(kDiamond, int64_t{GetGem()} + amount); }
+int GameData1::GetGem() { return ClampCoins(Store().GetInt(kDiamond, kStartingCoins)); }
+void GameData1::IncreaseGem(int amount) { Store().SetInt(kDiamond, ClampCoins(int64_t{GetGem()} + amount)); }
 
 int GameData1::GetLevelFinish(const std::string& packID) { return GetCount(LevelKey(packID)); }
 void GameData1::FinishLevel(const std::string& packID) {
-  const int finished = GetLevelFinish(packID) + 1;
+  const int finished = ClampCount(int64_t{GetLevelFinish(packID)} + 1);
   Store().SetInt(LevelKey(packID), finished);
   tp::Log::Warning(LevelKey(packID) + std::to_string(finished));
+}
+bool GameData1::BuyPack(const std::string& packID, int price) {
+  const int coins = GetGem();
+  if (price < 0 || coins < price) return false;
+  return Store().SetInts({{kDiamond, coins - price}, {UnlockedKey(packID), 1}});
 }
 bool GameData1::IsPackUnlocked(const std::string& packID) { return GetFlag(UnlockedKey(packID), false); }
 void GameData1::SetPackUnlock(const std::string& packID) { SetFlag(UnlockedKey(packID), true); }

@@ -43,6 +43,9 @@ class GameData1 {
   static void FinishLevel(const std::string& packID);
   static bool IsPackUnlocked(const std::string& packID);
   static void SetPackUnlock(const std::string& packID);
+  // Pays `price` coins for the pack and unlocks it in one store transaction. False, and nothing
+  // paid or unlocked, when the coins do not reach or the store could not write.
+  static bool BuyPack(const std::string& packID, int price);
   static bool IsPackFinish(const std::string& packID);
   static void FinishPack(const std::string& packID);
   static bool IsReceivedCompletePackReward(const std::string& packID);

@@ -1,6 +1,9 @@
 #include "progress/pack_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <optional>
 
 #include "platform/log.h"
@@ -10,6 +13,7 @@
 #include "progress/pack_manifest.h"
 #include "progress/pack_ui_element.h"
 #include "progress/picture_name_order.h"
+#include "puzzle/picture_data.h"
 
 namespace {
 
@@ -39,16 +43,35 @@ void AddCard(tp::Node& cardsParent, PackData& pack, const PackManifestEntry& ent
   card.NAME->text = entry.title;
 }
 
-// Level k is pictures 2k (the puzzle) and 2k + 1 (the result).
-std::vector<Level> PairIntoLevels(std::vector<tp::Picture> pictures) {
+// Level k is picture files 2k (the puzzle) and 2k + 1 (the result), in name order. The pairs are
+// made from the folder's file names, so a picture that cannot be read takes out its own level
+// only; so does a puzzle larger than a board can show.
+std::vector<Level> PairIntoLevels(const std::string& packName, std::vector<std::string> names,
+                                  std::vector<tp::Picture> pictures) {
+  std::stable_sort(names.begin(), names.end(), PictureNameLess);
+  std::map<std::string, std::shared_ptr<const tp::Picture>> byName;
+  for (tp::Picture& picture : pictures) {
+    std::string name = picture.name;
+    byName.emplace(std::move(name), std::make_shared<const tp::Picture>(std::move(picture)));
+  }
+  auto take = [&](size_t j) -> std::shared_ptr<const tp::Picture> {
+    if (j >= names.size()) return nullptr;
+    const auto it = byName.find(names[j]);
+    return it == byName.end() ? nullptr : it->second;
+  };
   std::vector<Level> levels;
-  levels.reserve((pictures.size() + 1) / 2);
-  for (size_t j = 0; j < pictures.size(); ++j) {
-    auto picture = std::make_shared<const tp::Picture>(std::move(pictures[j]));
-    if (j % 2 == 0)
-      levels.push_back(Level{std::move(picture), nullptr});
-    else
-      levels.back().result = std::move(picture);
+  for (size_t j = 0; j < names.size(); j += 2) {
+    Level level{take(j), take(j + 1)};
+    const std::string which = packName + " picture pair " + names[j];
+    if (level.level == nullptr || (j + 1 < names.size() && level.result == nullptr)) {
+      tp::Log::Warning(which + " has a picture that cannot be read; its level is left out");
+      continue;
+    }
+    if (level.level->width > kMaxBoardSide || level.level->height > kMaxBoardSide) {
+      tp::Log::Warning(which + " is larger than " + std::to_string(kMaxBoardSide) + " squares a side; its level is left out");
+      continue;
+    }
+    levels.push_back(std::move(level));
   }
   return levels;
 }
@@ -100,9 +123,7 @@ void PackManager::LoadPictures() {
       tp::Log::Warning(pack.name + " no image");
       continue;
     }
-    std::stable_sort(pictures.begin(), pictures.end(),
-                     [](const tp::Picture& a, const tp::Picture& b) { return PictureNameLess(a.name, b.name); });
-    pack.levels = PairIntoLevels(std::move(pictures));
+    pack.levels = PairIntoLevels(pack.name, tp::Resources::PictureNames(folder / pack.name), std::move(pictures));
   }
 }
 
@@ -112,22 +133,30 @@ int PackManager::GetPlayableLevel(const std::string& packID) const {
   return GameData1::IsPackFinish(packID) ? -1 : GameData1::GetLevelFinish(packID);
 }
 
+// Sums of counts and offsets are taken in 64 bits and end at the largest int: many packs of large
+// numbers never wrap around into a negative price or star total.
+namespace {
+int CappedSum(int64_t sum) {
+  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
 int PackManager::GetTotalLevelFinished() const {
-  int stars = 0;
+  int64_t stars = 0;
   for (const PackData& pack : packs) stars += GameData1::GetLevelFinish(pack.id);
-  return stars;
+  return CappedSum(stars);
 }
 
 int PackManager::GetStarToUnlockByIndex(int packIndex) const {
-  int price = 0;
+  int64_t price = 0;
   for (int i = 0; i <= packIndex && i < static_cast<int>(packsUI.size()); ++i) price += packsUI[i]->starOffset;
-  return price;
+  return CappedSum(price);
 }
 
 int PackManager::GetCoinToUnlockByIndex(int packIndex) const {
-  int price = 0;
+  int64_t price = 0;
   for (int i = 0; i <= packIndex && i < static_cast<int>(packsUI.size()); ++i) price += packsUI[i]->coinOffset;
-  return price;
+  return CappedSum(price);
 }
 
 std::vector<std::shared_ptr<const tp::Picture>> PackManager::CoverPictures() const {

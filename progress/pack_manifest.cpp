@@ -1,10 +1,14 @@
 #include "progress/pack_manifest.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/outside_json.h"
 
 namespace {
 
@@ -13,9 +17,18 @@ std::string Text(const nlohmann::json& object, const char* key) {
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-int Number(const nlohmann::json& object, const char* key) {
+// A price offset: a whole number from 0 to kMaxOffset. A negative offset would make an unlock pay
+// the player; a value past the range is held at its end, with an error naming the pack.
+constexpr int64_t kMaxOffset = 1'000'000;
+
+int Offset(const nlohmann::json& object, const char* key, const std::string& where) {
   auto it = object.find(key);
-  return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
+  if (it == object.end() || !it->is_number_integer()) return 0;
+  const int64_t value = it->is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(it->get<uint64_t>(), kMaxOffset + 1))
+                                                 : it->get<int64_t>();
+  if (value >= 0 && value <= kMaxOffset) return static_cast<int>(value);
+  tp::Log::Error(where + ": \"" + key + "\" is outside 0 to " + std::to_string(kMaxOffset) + "; held at the nearest end");
+  return static_cast<int>(std::clamp<int64_t>(value, 0, kMaxOffset));
 }
 
 bool IsKnownStatus(const std::string& status) { return status == "Normal" || status == "LockStar" || status == "Done"; }
@@ -43,7 +56,8 @@ std::optional<PackManifest> PackManifest::Read(const std::filesystem::path& fold
     tp::Log::Error("Pack manifest " + file.string() + " not found");
     return std::nullopt;
   }
-  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const nlohmann::json json = tp::ParseOutsideJson(text, "Pack manifest " + file.string());
   if (!json.is_object() || !json.contains("packs") || !json["packs"].is_array()) {
     tp::Log::Error("Pack manifest " + file.string() + " is not a list of packs");
     return std::nullopt;
@@ -60,7 +74,7 @@ std::optional<PackManifest> PackManifest::Read(const std::filesystem::path& fold
       continue;
     }
     PackManifestEntry entry{Text(item, "name"), Text(item, "id"),         Text(item, "title"),
-                            Number(item, "starOffset"), Number(item, "coinOffset"), Text(item, "status"),
+                            Offset(item, "starOffset", where), Offset(item, "coinOffset", where), Text(item, "status"),
                             Text(item, "cover")};
     const std::string problem = Problem(entry, ids);
     if (!problem.empty()) {

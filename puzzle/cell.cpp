@@ -134,7 +134,6 @@ void Cell::Setup(bool solid) {
 }
 
 void Cell::AutoFill() {
-  tp::Log::Warning("Auto fill");
   if (!isSolid) SetStatus(CellStatus::Crossed);
 }
 

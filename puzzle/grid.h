@@ -151,6 +151,9 @@ class Grid : public tp::Component {
   void CheckAndAutoFill();
   void AutoFillCol(int32_t x);
   void AutoFillRow(int32_t y);
+  // "Auto fill" goes to the log once a level, not once a square.
+  bool autoFillLogged = false;
+  void NoteAutoFill();
   // Passes a pen change to every square (true: the paint pen).
   void OnModeChange(bool value);
 

@@ -59,6 +59,7 @@ void Grid::SetupForData(const PictureData& pic) {
     return;
   }
   size = pic.size;
+  autoFillLogged = false;
   if (!IsGeneratedForSize()) RegenerateGrid();
   if (!IsGeneratedForSize()) return;  // nothing to build from
 

@@ -19,6 +19,12 @@ void Grid::SetupStatesMap(const std::string& map) {
   for (CellBlock* line : columns) line->CompareRowMap();
 }
 
+void Grid::NoteAutoFill() {
+  if (autoFillLogged) return;
+  autoFillLogged = true;
+  tp::Log::Warning("Auto fill");
+}
+
 void Grid::CheckAndAutoFill() {
   for (int32_t x = 0; x < size.x; ++x)
     if (GetCol(x)->CompareRowMap()) AutoFillCol(x);
@@ -27,10 +33,12 @@ void Grid::CheckAndAutoFill() {
 }
 
 void Grid::AutoFillCol(int32_t x) {
+  NoteAutoFill();
   for (int32_t y = 0; y < size.y; ++y) GetCell(x, y)->AutoFill();
 }
 
 void Grid::AutoFillRow(int32_t y) {
+  NoteAutoFill();
   for (int32_t x = 0; x < size.x; ++x) GetCell(x, y)->AutoFill();
 }
 

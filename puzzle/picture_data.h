@@ -12,6 +12,11 @@
 #include "platform/geometry.h"
 #include "platform/resources.h"
 
+// The largest board, in squares a side. The board takes about 900 of the 1080 units across a
+// phone screen beside its clues; at 40 squares a square is still about 20 units, roughly the
+// size of a clue digit, and anything larger can no longer be tapped square by square.
+inline constexpr int32_t kMaxBoardSide = 40;
+
 class PictureData {
  public:
   // Reads the picture once. An absent picture gives a puzzle of size (0, 0) with no squares.

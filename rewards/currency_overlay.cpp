@@ -87,6 +87,10 @@ void CurrencyOverlay::Start() {
 
 void CurrencyOverlay::IncreaseGem(int volume) {
   GameData1::IncreaseGem(volume);  // stored before anything is shown
+  ShowGemGained(volume);
+}
+
+void CurrencyOverlay::ShowGemGained(int volume) {
   CurrencyOverlay* overlay = instance();
   if (overlay && overlay->isActiveAndEnabled())
     tp::Routines::Start(*overlay, overlay->C_IncreaseGem(volume));
@@ -94,6 +98,10 @@ void CurrencyOverlay::IncreaseGem(int volume) {
 
 void CurrencyOverlay::DecreaseGem(int amount) {
   GameData1::IncreaseGem(-amount);
+  ShowGemSpent(amount);
+}
+
+void CurrencyOverlay::ShowGemSpent(int amount) {
   CurrencyOverlay* overlay = instance();
   if (overlay && overlay->isActiveAndEnabled())
     tp::Routines::Start(*overlay, overlay->C_DecreaseGem(amount));

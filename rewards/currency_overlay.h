@@ -46,6 +46,10 @@ class CurrencyOverlay : public tp::SceneSingleton<CurrencyOverlay> {
   // Spending does not check the balance: callers do.
   static void IncreaseGem(int volume);
   static void DecreaseGem(int amount);
+  // Counts the shown coins down by `amount` that the store has already paid.
+  static void ShowGemSpent(int amount);
+  // The coins' flight and count-up for `volume` coins the store already holds.
+  static void ShowGemGained(int volume);
 
   void UpdateGemValue(int value);
   // The finished-level count, with a pulse.

@@ -43,11 +43,10 @@ void StateUnlockWithCoin::OnBuyClicked() {
   const int index = PickedPackIndex();
   PackManager* packs = PackManager::instance();
   if (index < 0 || packs == nullptr) return;
-  if (GameData1::GetGem() < coinPrice) return;  // the pop-up stays open
-
-  CurrencyOverlay::DecreaseGem(coinPrice);
   const auto slot = static_cast<size_t>(index);
-  GameData1::SetPackUnlock(packs->packs[slot].id);
+  // The coins and the unlock are written together; without enough coins the pop-up stays open.
+  if (slot >= packs->packs.size() || !GameData1::BuyPack(packs->packs[slot].id, coinPrice)) return;
+  CurrencyOverlay::ShowGemSpent(coinPrice);
   if (slot < packs->packsUI.size() && packs->packsUI[slot]) packs->packsUI[slot]->UpdateStatus();
   if (StateManager* states = StateManager::instance()) states->ExitPopUp();
 }

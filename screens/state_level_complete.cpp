@@ -246,6 +246,8 @@ void StateLevelComplete::OnMultipleRewardVideoEnded(bool rewarded) {
   const auto show = [prize](int value) {
     if (prize) prize->text = std::to_string(value);
   };
+  // The prize is stored the moment the video has paid it; the count-up is only for the eye.
+  GameData1::IncreaseGem(kVideoPrize);
   auto count = std::make_shared<float>(static_cast<float>(kPrize));
   tp::To([count] { return *count; }, [count, show](float value) {
     *count = value;
@@ -256,7 +258,7 @@ void StateLevelComplete::OnMultipleRewardVideoEnded(bool rewarded) {
       ->SetTarget(this)
       ->OnComplete([show] {
         show(kVideoPrize);
-        CurrencyOverlay::IncreaseGem(kVideoPrize);
+        CurrencyOverlay::ShowGemGained(kVideoPrize);
       });
   LeaveAfter(kLeaveAfterVideoPrize);
 }

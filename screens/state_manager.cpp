@@ -5,8 +5,10 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/node.h"
+#include "platform/prefs.h"
 #include "progress/game_data.h"
 #include "rewards/currency_overlay.h"
+#include "screens/state_notification.h"
 #include "screens/state_setting.h"
 
 namespace {
@@ -47,6 +49,15 @@ void StateManager::Start() {
     _currentGameState->OnEnter(true);
   }
   DisableShield();
+  if (!tp::PrefStore::Current().CanSave()) ShowCannotSaveNote();
+}
+
+// The game plays on with what the store could read, but the player must not believe that what
+// happens now is kept.
+void StateManager::ShowCannotSaveNote() {
+  auto* notice = dynamic_cast<StateNotification*>(FindPopupByName("NOTIFICATION"));
+  if (notice == nullptr) return;
+  notice->Show("Your progress cannot be saved on this device right now. What you play lasts until the game closes.");
 }
 
 void StateManager::Update() {

@@ -48,6 +48,7 @@ class StateManager : public tp::SceneSingleton<StateManager> {
   const std::vector<GameState*>& ShowingPopups() const { return _showingPopups; }
 
   void Start() override;
+  void ShowCannotSaveNote();
   void Update() override;  // the back key
 
   void RemapReferences(const tp::CloneMap& map) override;

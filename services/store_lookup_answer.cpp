@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/outside_json.h"
+
 namespace {
 
 StoreLookupAnswer Unusable(std::string problem) {
@@ -13,7 +15,7 @@ StoreLookupAnswer Unusable(std::string problem) {
 }  // namespace
 
 StoreLookupAnswer StoreLookupAnswer::Read(const std::string& json) {
-  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  const nlohmann::json parsed = tp::ParseOutsideJson(json, "The store lookup answer");
   if (!parsed.is_object()) return Unusable("not a JSON object");
   const auto results = parsed.find("results");
   if (results == parsed.end() || !results->is_array()) return Unusable("no \"results\" array");

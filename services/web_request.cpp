@@ -11,10 +11,14 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url) {
     request->done_ = true;
     return request;
   }
-  tp::Http::Get(url, [request](const tp::HttpResponse& response) {
-    request->response_ = response;
-    request->done_ = true;
-  });
+  // The same rule holds for every address a redirect leads to.
+  tp::Http::Get(
+      url,
+      [request](const tp::HttpResponse& response) {
+        request->response_ = response;
+        request->done_ = true;
+      },
+      TrustedInput::IsTrustedUrl);
   return request;
 }
 

@@ -111,6 +111,17 @@ TEST_F(RewardedVideo, TheScreensCallbackRunsFirstThenTheCounterWhichIsSavedThatF
   EXPECT_EQ(Stored("ads"), R"({"RewardAdsViewed":1})");
 }
 
+TEST_F(RewardedVideo, TheCounterStopsAtTheLargestValueTheRecordHolds) {
+  Store("ads", R"({"RewardAdsViewed":2147483647})");
+  Start();
+  network.Report({"available"});
+  Ads().ShowRewardVideo([](bool) {}, "packComplete");
+  network.Report({"opened", "ended", "closed"});
+  Frames(2);
+  EXPECT_EQ(Ads().GetRewardAdsViewNumber(), 2147483647);
+  EXPECT_EQ(Stored("ads"), R"({"RewardAdsViewed":2147483647})");
+}
+
 TEST_F(RewardedVideo, ALateRewardIsClearedWhenTheNextVideoOpens) {
   Start();
   network.Report({"available"});

@@ -56,6 +56,19 @@ TEST_F(Harness, ScriptOfWaitSetprefExpectAndDumpRunsToItsEnd) {
     EXPECT_TRUE(snapshot[key].is_array()) << key;
 }
 
+// A preference written by something else need not be UTF-8; the snapshot still gets written.
+TEST_F(Harness, DumpWritesAStringThatIsNotUtf8) {
+  const fs::path dump = dir / "s.json";
+  const RunResult run = RunScript(Write("bytes.script", "setpref name \"caf\xE9 \xFF\xFE\"\n"
+                                                        "expect prefs {\"name\":\"x\"}\n"));
+  EXPECT_EQ(run.status, 1) << "a failed expect names the value: " << run.output;
+  const RunResult dumped = RunScript(Write("dump.script", "dump " + dump.string() + "\n"));
+  ASSERT_EQ(dumped.status, 0) << dumped.output;
+  std::ifstream in(dump);
+  const auto snapshot = nlohmann::json::parse(in);
+  EXPECT_EQ(snapshot["prefs"]["name"], "caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD") << "each stray byte is U+FFFD";
+}
+
 TEST_F(Harness, FailedExpectStopsWithStatusOneNamingTheLine) {
   const RunResult run = RunScript(Write("fail.script", "setpref diamond 5\nexpect prefs {\"diamond\":6}\nquit\n"));
   EXPECT_EQ(run.status, 1);

@@ -61,5 +61,23 @@ TEST(LogTest, ALargeLogIsSetAsideAtOpen) {
   fs::remove_all(dir);
 }
 
+TEST(LogTest, ALogThatPassesTheLimitDuringARunIsSetAsideThen) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("tessaplot-logrun-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  const fs::path file = dir / "tessaplot.log";
+  Log::SetEcho(false);
+  Log::OpenFile(file);
+  const std::string line(1000, 'x');
+  for (int i = 0; i < 1100; ++i) Log::Info(line);
+  Log::Info("after the limit");
+  Log::OpenFile({});
+  Log::SetEcho(true);
+  Log::TakeWarnings();
+  EXPECT_GT(fs::file_size(fs::path(file.string() + ".1")), 1024u * 1024u);
+  EXPECT_LT(fs::file_size(file), 200u * 1000u);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace tp

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <regex>
 
+#include <sqlite3.h>
+
 #include "platform/log.h"
 
 namespace tp {
@@ -170,6 +172,55 @@ TEST_F(PrefStoreTest, UnusableFolderFallsBackToMemory) {
   EXPECT_FALSE(Log::TakeErrors().empty());
   store.SetInt("diamond", 7);
   EXPECT_EQ(store.GetInt("diamond"), 7);
+}
+
+// A store whose file cannot be opened for writing (here its log file's name is taken by a folder,
+// which fails the same way a read-only or full disk does) still holds the player's progress: it
+// is read into memory, plays on from there, and says that it cannot save.
+TEST_F(PrefStoreTest, AStoreThatCannotBeWrittenIsReadAndSaysSo) {
+  {
+    PrefStore store(dir_);
+    store.SetInt("diamond", 555);
+    store.SetString("garden0", "3,12,-1,O????????,0");
+    EXPECT_TRUE(store.CanSave());
+  }
+  fs::create_directory(dir_ / "prefs.sqlite3-wal");
+  {
+    PrefStore store(dir_);
+    EXPECT_FALSE(store.CanSave());
+    EXPECT_EQ(store.GetInt("diamond"), 555);
+    EXPECT_EQ(store.GetString("garden0"), "3,12,-1,O????????,0");
+    EXPECT_EQ(store.All().size(), 2u);
+    store.SetInt("diamond", 600);  // this run goes on with it
+    EXPECT_EQ(store.GetInt("diamond"), 600);
+    const auto errors = Log::TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("cannot be saved"), std::string::npos) << errors.back();
+  }
+  fs::remove(dir_ / "prefs.sqlite3-wal");
+  EXPECT_EQ(PrefStore(dir_).GetInt("diamond"), 555) << "the file is as it was";
+}
+
+// Several integers go in one transaction: when one write fails, none is kept, on disk or in the
+// store's memory.
+TEST_F(PrefStoreTest, IntegersWrittenTogetherAreAllOrNothing) {
+  PrefStore store(dir_);
+  store.SetInt("diamond", 300);
+  EXPECT_TRUE(store.SetInts({{"diamond", 0}, {"homeunlocked", 1}}));
+  EXPECT_EQ(store.GetInt("diamond"), 0);
+  EXPECT_EQ(store.GetInt("homeunlocked"), 1);
+
+  store.SetInt("diamond", 300);
+  store.WithDatabase([](sqlite3* db) {
+    sqlite3_exec(db,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'seasideunlocked'"
+                 " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                 nullptr, nullptr, nullptr);
+  });
+  EXPECT_FALSE(store.SetInts({{"diamond", 0}, {"seasideunlocked", 1}}));
+  EXPECT_EQ(store.GetInt("diamond"), 300);
+  EXPECT_FALSE(store.HasKey("seasideunlocked"));
+  Log::TakeErrors();
 }
 
 }  // namespace

@@ -104,5 +104,48 @@ TEST_F(SavedAttempt, ARecordWithOneLifeResumesWithOneHeart) {
   EXPECT_FLOAT_EQ(screen.HeartBackgrounds[2]->color.a, 1.0f);
 }
 
+// Live mode corrects every wrong move at once, so a live record with a painted empty square or a
+// crossed solid one is damaged; classic mode keeps wrong squares, so the same board resumes.
+TEST_F(SavedAttempt, ALiveRecordLiveModeCannotReachIsDamaged) {
+  struct Case {
+    const char* record;
+    bool restored;
+  };
+  for (const Case& c : {Case{"3,12,-1,OOO??????,0", false} /* the empty square (2, 0) painted */,
+                        Case{"3,12,-1,x????????,0", false} /* the solid square (0, 0) crossed */,
+                        Case{"3,12,-1,OOO??????,1", true}}) {
+    Relaunch(std::string("setpref test0 \"") + c.record + "\"\n");
+    bool named = false;
+    const nlohmann::json warnings = runner->Snapshot()["warnings"];
+    for (const auto& w : warnings) named = named || w.get<std::string>().find("test0 is damaged") != std::string::npos;
+    EXPECT_EQ(named, !c.restored) << c.record << " " << warnings.dump();
+    EXPECT_EQ(Cells() != std::string(9, '?'), c.restored) << c.record << " " << Cells();
+    EXPECT_EQ(Record(), c.record) << "the stored text stays as it was";
+  }
+}
+
+// At a live start auto-fill crosses squares one by one through the normal update path; a board
+// that is already complete then reports every crossing, and must count as finished once.
+TEST_F(SavedAttempt, ABoardCompleteAtTheStartFinishesTheLevelOnce) {
+  struct Case {
+    std::vector<std::string> picture;
+    const char* record;
+  };
+  for (const Case& c : {Case{kCorner, "3,12,-1,OO?O????O,0"} /* every solid square painted */,
+                        Case{{"...", "...", "..."}, ""} /* no solid square at all */}) {
+    runner.reset();
+    app.reset();
+    std::filesystem::remove_all(dataDir);
+    LaunchPack({c.picture, kCorner}, c.record[0] ? std::string("setpref test0 \"") + c.record + "\"\n" : "");
+    Script("wait 3");
+    const nlohmann::json snapshot = runner->Snapshot();
+    EXPECT_EQ(snapshot["prefs"].value("testlevel", 0), 1) << c.record;
+    EXPECT_EQ(snapshot["stars"], 1) << c.record;
+    int autoFills = 0;
+    for (const auto& w : snapshot["warnings"]) autoFills += w == "Auto fill";
+    EXPECT_LE(autoFills, 1) << "logged at most once a level";
+  }
+}
+
 }  // namespace
 }  // namespace tp::testing

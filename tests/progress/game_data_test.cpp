@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +107,31 @@ TEST_F(GameDataTest, CoinsStartAtHundredAndMaySpendBelowZero) {
   EXPECT_EQ(GameData1::GetGem(), 0);
   GameData1::IncreaseGem(-30);  // callers check the balance, the facade does not
   EXPECT_EQ(GameData1::GetGem(), -30);
+}
+
+// Coins and level counts written by something else must not wrap around when read or added to.
+TEST_F(GameDataTest, CountsFromTheStoreStayWithinAnInt) {
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    const char* key;
+    int64_t stored;
+    int64_t read;
+  };
+  for (const Case& c : {Case{"diamond", kMax + 5, kMax}, Case{"diamond", kMin - 5, kMin}, Case{"diamond", kMax - 10, kMax - 10},
+                        Case{"p1level", kMax + 1, kMax}, Case{"p1level", -4, 0}}) {
+    store().SetInt(c.key, c.stored);
+    EXPECT_EQ(c.key == std::string("diamond") ? GameData1::GetGem() : GameData1::GetLevelFinish("p1"), c.read)
+        << c.key << " " << c.stored;
+  }
+  store().SetInt("diamond", kMax - 10);
+  GameData1::IncreaseGem(20);
+  EXPECT_EQ(GameData1::GetGem(), kMax) << "a grant past the largest count stops there";
+  GameData1::FinishLevel("p1");
+  EXPECT_EQ(GameData1::GetLevelFinish("p1"), 0 + 1);
+  store().SetInt("p1level", kMax);
+  GameData1::FinishLevel("p1");
+  EXPECT_EQ(GameData1::GetLevelFinish("p1"), kMax);
 }
 
 TEST_F(GameDataTest, FinishLevelCountsPerPackAndLogsTheNewCount) {

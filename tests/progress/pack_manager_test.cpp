@@ -166,6 +166,40 @@ TEST_F(PackManagerTest, PicturesAreSortedByNameAndPairedIntoLevels) {
   EXPECT_EQ(tp::Log::TakeWarnings(), (std::vector<std::string>{"Empty no image"}));
 }
 
+// Pairs are made from the file names, so a picture that cannot be read, or a puzzle larger than a
+// board, takes out its own level and leaves every other pair as it was.
+TEST_F(PackManagerTest, AnUnusablePictureTakesOutOnlyItsOwnLevel) {
+  WritePictures("Pairs", {"01b", "02a", "02b", "03a", "04a", "04b"});
+  std::ofstream(dir_ / "Pairs" / "01a.png") << "not a picture";
+  SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, 41, 3, 32, SDL_PIXELFORMAT_RGBA32);
+  IMG_SavePNG(large, (dir_ / "Pairs" / "03b.png").c_str());  // a result may be any size
+  IMG_SavePNG(large, (dir_ / "Pairs" / "04a.png").c_str());  // a puzzle may not
+  SDL_FreeSurface(large);
+  PackManager& manager = Start(R"([{"name": "Pairs", "id": "p", "status": "Normal"}])");
+  EXPECT_EQ(NamesOf(manager.packs[0].levels), (std::vector<std::string>{"02a|02b", "03a|03b"}));
+  const std::vector<std::string> warnings = tp::Log::TakeWarnings();
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[1].find("Pairs picture pair 01a has a picture that cannot be read"), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[2].find("Pairs picture pair 04a is larger than 40 squares"), std::string::npos) << warnings[2];
+}
+
+// Offsets outside 0 to a million are held at the nearest end (a negative one would make an
+// unlock pay), and prices add up in 64 bits.
+TEST_F(PackManagerTest, OffsetsOutOfRangeAreHeldAndPricesDoNotWrapAround) {
+  PackManager& manager = Start(R"([{"name": "a", "id": "a", "starOffset": -5, "coinOffset": -1000, "status": "Normal"},
+                                   {"name": "b", "id": "b", "starOffset": 2147483647, "coinOffset": 18446744073709551615, "status": "LockStar"},
+                                   {"name": "c", "id": "c", "starOffset": 7, "coinOffset": 999999, "status": "LockStar"}])");
+  EXPECT_EQ(manager.packsUI[0]->starOffset, 0);
+  EXPECT_EQ(manager.packsUI[0]->coinOffset, 0);
+  EXPECT_EQ(manager.packsUI[1]->starOffset, 1000000);
+  EXPECT_EQ(manager.packsUI[1]->coinOffset, 1000000);
+  EXPECT_EQ(manager.GetCoinToUnlockByIndex(2), 1999999);
+  EXPECT_EQ(tp::Log::TakeErrors().size(), 4u) << "one error for each offset held";
+
+  for (const char* id : {"a", "b", "c"}) store_->SetInt(std::string(id) + "level", 2147483000);
+  EXPECT_EQ(manager.GetTotalLevelFinished(), 2147483647) << "the star sum stops at the largest int";
+}
+
 TEST_F(PackManagerTest, EachManifestEntryGetsACardInCatalogueOrder) {
   WritePictures("Garden", {"01a", "01b"});
   WritePictures("Sea", {"01a", "01b"});

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/log.h"
 #include "progress/pack_manifest.h"
@@ -13,7 +14,9 @@ namespace fs = std::filesystem;
 
 class PackManifestTest : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() / "tessaplot-pack-manifest-test";
+  // A folder of each test's own: tests run side by side.
+  fs::path dir = fs::temp_directory_path() /
+                 ("tessaplot-pack-manifest-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -60,6 +63,12 @@ TEST_F(PackManifestTest, AMissingOrUnreadableFileGivesNoCatalogueAndSaysWhy) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("not found"), std::string::npos) << errors[0];
   EXPECT_NE(errors[1].find("is not a list of packs"), std::string::npos) << errors[1];
+
+  tp::Log::TakeWarnings();
+  Write(R"({"packs":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  EXPECT_FALSE(PackManifest::Read(dir)) << "nested too deep";
+  EXPECT_EQ(tp::Log::TakeWarnings().size(), 1u);
+  tp::Log::TakeErrors();
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(CellTest, AutoFillCrossesOnlyEmptySquares) {
   empty.AutoFill();
   EXPECT_EQ(empty.Status(), CellStatus::Crossed);
   EXPECT_EQ(updated, std::vector<Cell*>{&empty});
-  EXPECT_EQ(tp::Log::TakeWarnings(), (std::vector<std::string>{"Auto fill", "Auto fill"}));
+  EXPECT_TRUE(tp::Log::TakeWarnings().empty()) << "the board notes auto-fill once a level";
 }
 
 struct DrawCase {

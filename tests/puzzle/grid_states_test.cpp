@@ -87,7 +87,9 @@ TEST_F(GridStatesTest, AutoFillCrossesOnlyEmptySquaresOfCompleteLinesThroughTheS
                                            {4, 0}, {4, 1}, {4, 3}, {3, 0}, {0, 1}, {3, 1}};
   EXPECT_EQ(updated, expected) << "each change raises its event once; a square crossed already raises none";
   EXPECT_TRUE(mistakes.empty());
-  EXPECT_EQ(tp::Log::TakeWarnings().size(), 3u * 4u + 2u * 5u) << "one line for every square visited";
+  EXPECT_EQ(tp::Log::TakeWarnings(), std::vector<std::string>{"Auto fill"}) << "one line a level";
+  grid.CheckAndAutoFill();
+  EXPECT_TRUE(tp::Log::TakeWarnings().empty());
 }
 
 TEST_F(GridStatesTest, CrossPenShowsFaintCrossesOnUndecidedSquaresOnly) {

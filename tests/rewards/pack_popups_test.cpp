@@ -2,7 +2,10 @@
 // pack and free coins.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include "platform/input.h"
+#include "platform/prefs.h"
 #include "platform/ui.h"
 #include "progress/game_data.h"
 #include "rewards/state_new_pack_unlocked.h"
@@ -134,6 +137,24 @@ TEST_P(CoinUnlock, OpensThePackOnlyWhenTheCoinsReachItsPrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, CoinUnlock, ::testing::Values(Purchase{120, true}, Purchase{119, false}));
+
+// The coins and the unlock are one write: when the store cannot write the unlock, no coin is taken.
+TEST_F(PackPopups, AnUnlockTheStoreCannotWriteTakesNoCoins) {
+  LaunchCatalogue("setpref diamond 300\n");
+  app->prefs().WithDatabase([](sqlite3* db) {
+    sqlite3_exec(db,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'lockedunlocked'"
+                 " BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                 nullptr, nullptr, nullptr);
+  });
+  StateUnlockWithCoin::PackSelected = Card(1);
+  States().LoadPopup("COINUNLOCK");
+  Script("wait 0.5\npress StateUnlockWithCoin.OnBuyClicked\nwait 0.5");
+  EXPECT_EQ(app->prefs().GetInt("diamond"), 300);
+  EXPECT_FALSE(GameData1::IsPackUnlocked("locked"));
+  EXPECT_EQ(Popups(), nlohmann::json::array({"COINUNLOCK"}));
+  EXPECT_EQ(CoinsShown(), "300");
+}
 
 // Play closes the announcement: it leaves the shown pop-ups, so the next pack the stars open is
 // announced as well.

@@ -115,7 +115,8 @@ TEST_F(LevelComplete, AnEarnedVideoCountsThePrizeUpToAHundredInsteadOfTwenty) {
   const int shown = std::stoi(Complete()["prize"].get<std::string>());
   EXPECT_GT(shown, 20);
   EXPECT_LT(shown, 100);
-  EXPECT_EQ(runner->Snapshot()["coins"], 100) << "the coins come when the count ends";
+  EXPECT_EQ(runner->Snapshot()["coins"], 200) << "the prize is stored as it is earned, before the count ends";
+  EXPECT_EQ(runner->Snapshot()["coinsShown"], "100") << "the counter follows the count";
   Script("wait 0.2");
   EXPECT_EQ(Complete()["prize"], "100");
   const nlohmann::json snapshot = runner->Snapshot();

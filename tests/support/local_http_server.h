@@ -64,6 +64,12 @@ class LocalHttpServer {
     std::lock_guard lock(mutex_);
     routes_[path] = std::move(reply);
   }
+  // From now on the path answers 302 Found, leading to `target`.
+  void Redirect(const std::string& path, const std::string& target) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = Reply{302, ""};
+    redirects_[path] = target;
+  }
   // The paths asked for so far, in order.
   std::vector<std::string> Requests() const {
     std::lock_guard lock(mutex_);
@@ -83,9 +89,12 @@ class LocalHttpServer {
       const ssize_t got = recv(connection, request, sizeof request, 0);
       if (got <= 0 || !answer_) continue;
       std::this_thread::sleep_for(delay_);
-      const Reply answer = Answer(std::string(request, static_cast<size_t>(got)));
-      const std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " Answer\r\nContent-Length: " +
-                                std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
+      std::string location;
+      const Reply answer = Answer(std::string(request, static_cast<size_t>(got)), location);
+      if (!location.empty()) location = "Location: " + location + "\r\n";
+      const std::string reply = "HTTP/1.1 " + std::to_string(answer.status) + " Answer\r\n" + location +
+                                "Content-Length: " + std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" +
+                                answer.body;
       for (size_t sent = 0; sent < reply.size();) {
         const ssize_t n = send(connection, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;
@@ -95,19 +104,21 @@ class LocalHttpServer {
     }
   }
 
-  // The answer for a request's first line "GET /path HTTP/1.1".
-  Reply Answer(const std::string& request) {
+  // The answer for a request's first line "GET /path HTTP/1.1", and where it redirects to.
+  Reply Answer(const std::string& request, std::string& location) {
     std::lock_guard lock(mutex_);
     if (!routed_) return {200, body_};
     const size_t start = request.find(' ') + 1, end = request.find(' ', start);
     const std::string path = request.substr(start, end - start);
     requests_.push_back(path);
+    if (const auto to = redirects_.find(path); to != redirects_.end()) location = to->second;
     const auto it = routes_.find(path);
     return it != routes_.end() ? it->second : Reply{404, "not here"};
   }
 
   std::string body_;
   Routes routes_;
+  std::map<std::string, std::string> redirects_;
   bool routed_ = false;
   std::vector<std::string> requests_;
   std::chrono::milliseconds delay_;

@@ -183,6 +183,12 @@ TEST_F(PuzzleTool, BadUsageAndUnreadableFiles) {
   EXPECT_NE(missing.err.find("missing.png"), std::string::npos) << missing.err;
   std::ofstream(Path("broken.png")) << "not a picture";
   EXPECT_EQ(Tool({"check", Path("broken.png")}).status, 2);
+  // 33 bytes that declare a 65536 x 65536 picture are refused before anything is decoded.
+  std::ofstream(Path("huge.png"), std::ios::binary)
+      << std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x01\x00\x00\x00\x01\x00\x00\x08\x06\x00\x00\x00\x00\x00\x00\x00", 33);
+  const ToolRun huge = Tool({"check", Path("huge.png")});
+  EXPECT_EQ(huge.status, 2);
+  EXPECT_NE(huge.err.find("65536 x 65536 pixels; the game's boards are at most 40 x 40"), std::string::npos) << huge.err;
   EXPECT_EQ(Tool({"check-pack", Path("no-such-folder")}).status, 2);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/log.h"
 #include "progress/picture_name_order.h"
+#include "platform/picture_header.h"
 #include "puzzle/picture_data.h"
 #include "tools/puzzle/desktop.h"
 #include "tools/puzzle/png_picture.h"
@@ -50,6 +51,16 @@ std::optional<Picture> Load(const fs::path& file, std::string& why) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
     why = "no such file";
+    return std::nullopt;
+  }
+  // The size a PNG declares is checked before it is decoded: a few bytes may declare gigabytes.
+  std::string head(24, '\0');
+  std::ifstream(file, std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+  const PictureHeader header = ReadPictureHeader(head);
+  if (header.format == PictureFormat::Png && !FitsWithin(header, kMaxBoardSide, kMaxBoardSide)) {
+    why = "it declares " + std::to_string(header.width) + " x " + std::to_string(header.height) +
+          " pixels; the game's boards are at most " + std::to_string(kMaxBoardSide) + " x " +
+          std::to_string(kMaxBoardSide) + " squares";
     return std::nullopt;
   }
   std::optional<Picture> picture = ReadPngPicture(file, why);

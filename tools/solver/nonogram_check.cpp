@@ -1,6 +1,6 @@
 // nonogram-check — decides whether nonogram clues have no, one or several solutions.
 //
-//   nonogram-check [--grid] [--show] [FILE | -]
+//   nonogram-check [--grid] [--show] [--max-seconds S] [FILE | -]
 //
 // Reads clues in the game's export format 1 (plain) or 2 (JSON) from FILE, or from standard
 // input when FILE is "-" or absent. With --grid the input is a picture instead, one text line
@@ -10,9 +10,15 @@
 //   line-logic yes | no
 //
 // With --show it then prints the solution (unique) or two solutions that differ (several).
-// Exit status: 0 unique, 1 several or none, 2 bad usage or unreadable input.
+// A large board can take the search very long: after S seconds (60 unless --max-seconds says
+// otherwise; 0 = no limit) it prints "undecided" and stops.
+// Exit status: 0 unique, 1 several or none, 2 bad usage or unreadable input, 3 undecided.
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -23,12 +29,24 @@
 
 namespace {
 
+constexpr unsigned kDefaultMaxSeconds = 60;
+constexpr int kExitUndecided = 3;
+
 int Usage() {
-  std::cerr << "usage: nonogram-check [--grid] [--show] [FILE | -]\n"
+  std::cerr << "usage: nonogram-check [--grid] [--show] [--max-seconds S] [FILE | -]\n"
                "  reads clues (format 1 plain or format 2 JSON), or with --grid a picture as\n"
                "  text rows ('#' solid, '.' empty); prints unique/several/none and\n"
-               "  line-logic yes/no. Exit 0 = unique, 1 = several or none, 2 = bad input.\n";
+               "  line-logic yes/no. After S seconds (default 60, 0 = no limit) it prints\n"
+               "  undecided. Exit 0 = unique, 1 = several or none, 2 = bad input, 3 = undecided.\n";
   return 2;
+}
+
+// The search cannot be interrupted from inside, so the time limit ends the process; only
+// async-signal-safe calls here.
+void OnTimeLimit(int) {
+  constexpr char kText[] = "undecided\n";
+  [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, kText, sizeof kText - 1);
+  _exit(kExitUndecided);
 }
 
 }  // namespace
@@ -39,9 +57,16 @@ int main(int argc, char** argv) {
   bool show = false;
   std::string file;
   bool haveFile = false;
+  unsigned maxSeconds = kDefaultMaxSeconds;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--grid") grid = true;
+    else if (arg == "--max-seconds") {
+      char* end = nullptr;
+      const long value = i + 1 < argc ? std::strtol(argv[++i], &end, 10) : -1;
+      if (end == nullptr || *end != '\0' || value < 0 || value > 86400) return Usage();
+      maxSeconds = static_cast<unsigned>(value);
+    }
     else if (arg == "--show") show = true;
     else if (arg == "-h" || arg == "--help") return Usage(), 0;
     else if (arg.size() > 1 && arg[0] == '-') return Usage();
@@ -77,7 +102,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (maxSeconds > 0) {
+    std::signal(SIGALRM, OnTimeLimit);
+    alarm(maxSeconds);
+  }
   const SolveResult result = Solve(*clues, 2);
+  alarm(0);
   std::cout << StatusName(result.status) << "\n"
             << "line-logic " << (result.solvedByLineLogic ? "yes" : "no") << "\n";
   if (show) {

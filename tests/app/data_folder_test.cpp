@@ -1,0 +1,64 @@
+// The data folder: one game at a time on it, and a store there that cannot be written is still
+// the player's progress, shown with a note that it cannot be saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/folder_lock.h"
+#include "platform/prefs.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/run_command.h"
+
+namespace tp::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DataFolder, ASecondGameOnTheSameFolderSaysSoAndStops) {
+  const fs::path dir = fs::temp_directory_path() / "tessaplot-data-folder-lock";
+  fs::remove_all(dir);
+  const fs::path script = dir / "quit.script";
+  {
+    FolderLock first(dir);
+    ASSERT_EQ(first.outcome(), FolderLock::Outcome::Held);
+    EXPECT_EQ(FolderLock(dir).outcome(), FolderLock::Outcome::TakenByAnother);
+    std::ofstream(script) << "quit\n";
+    const CommandRun second = RunCommand(std::string("'") + TESSAPLOT_BINARY + "' --headless --script '" +
+                                         script.string() + "' --data-dir '" + dir.string() + "' 2>&1");
+    EXPECT_EQ(second.status, 3) << second.output;
+    EXPECT_NE(second.output.find("already running"), std::string::npos) << second.output;
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite3")) << "the second game touched no store";
+  }
+  const CommandRun after = RunCommand(std::string("'") + TESSAPLOT_BINARY + "' --headless --script '" +
+                                      script.string() + "' --data-dir '" + dir.string() + "' 2>&1");
+  EXPECT_EQ(after.status, 0) << "the lock ends with its game: " << after.output;
+  fs::remove_all(dir);
+}
+
+class UnwritableStore : public GameFixture {};
+
+TEST_F(UnwritableStore, TheProgressShowsWithANoteThatItCannotBeSaved) {
+  {
+    fs::create_directories(dataDir);
+    PrefStore store(dataDir);
+    for (const auto& [key, value] : {std::pair<const char*, int>{"diamond", 555}, {"firstSplash", 0}, {"finishTut", 1},
+                                     {"gardenlevel", 3}})
+      store.SetInt(key, value);
+  }
+  // The store's log file cannot be made: the same failure as a read-only or full disk.
+  fs::create_directory(dataDir / "prefs.sqlite3-wal");
+  Launch();
+  Script("wait 5");
+  const nlohmann::json snapshot = runner->Snapshot();
+  EXPECT_EQ(snapshot["coins"], 555) << "not a fresh install";
+  EXPECT_EQ(snapshot["stars"], 3);
+  EXPECT_EQ(snapshot["screen"], "PACKSELECTION");
+  EXPECT_EQ(snapshot["popups"], nlohmann::json::array({"NOTIFICATION"}));
+  Script("press StateNotification.OnOKClicked\nwait 1");
+  EXPECT_EQ(runner->Snapshot()["popups"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace tp::testing
