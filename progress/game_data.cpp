@@ -81,6 +81,9 @@ bool GameData1::IsReceivedCompletePackReward(const std::string& packID) {
   return GetFlag(RewardKey(packID), false);
 }
 void GameData1::ReceiveCompleteReward(const std::string& packID) { SetFlag(RewardKey(packID), true); }
+bool GameData1::ClaimCompleteReward(const std::string& packID, int coins) {
+  return Store().SetInts({{kDiamond, ClampCoins(int64_t{GetGem()} + coins)}, {RewardKey(packID), 1}});
+}
 
 std::string GameData1::GetSaveGame(const std::string& packID, int levelIndex) {
   return Store().GetString(SaveKey(packID, levelIndex));

@@ -50,6 +50,9 @@ class GameData1 {
   static void FinishPack(const std::string& packID);
   static bool IsReceivedCompletePackReward(const std::string& packID);
   static void ReceiveCompleteReward(const std::string& packID);
+  // Pays a finished pack's `coins` and records the reward as received in one store transaction,
+  // so that a game ended in between can neither lose the gift nor pay it twice.
+  static bool ClaimCompleteReward(const std::string& packID, int coins);
 
   // The saved attempt at one level; empty when there is none.
   static std::string GetSaveGame(const std::string& packID, int levelIndex);

@@ -153,7 +153,10 @@ void StatePackCompleteReward::OnRewardVideoEnded(bool rewarded) {
 }
 
 void StatePackCompleteReward::Claim(int coins) {
-  if (packUI && packUI->pack) GameData1::ReceiveCompleteReward(packUI->pack->id);
+  if (packUI && packUI->pack) {
+    if (GameData1::ClaimCompleteReward(packUI->pack->id, coins)) CurrencyOverlay::ShowGemGained(coins);
+    return;
+  }
   CurrencyOverlay::IncreaseGem(coins);
 }
 

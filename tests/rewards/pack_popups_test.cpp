@@ -51,6 +51,23 @@ TEST_F(PackPopups, TheGiftOffersItsButtonsAfterTheBoxOpensAndTheClaimPays150) {
   EXPECT_FALSE(States().IsShieldOn());
 }
 
+// The gift and its record are one write: when the store cannot record the gift, no coin is paid,
+// so the next start offers it again instead of paying it twice.
+TEST_F(PackPopups, AGiftTheStoreCannotRecordPaysNothing) {
+  LaunchCatalogue();
+  app->prefs().WithDatabase([](sqlite3* db) {
+    sqlite3_exec(db,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'rewardopen'"
+                 " BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                 nullptr, nullptr, nullptr);
+  });
+  OpenGift();
+  Script("press StatePackCompleteReward.OnCloseClicked\nwait 1.5");
+  EXPECT_EQ(GameData1::GetGem(), 100);
+  EXPECT_FALSE(GameData1::IsReceivedCompletePackReward("open"));
+  EXPECT_EQ(CoinsShown(), "100");
+}
+
 TEST_F(PackPopups, AWatchedVideoPays300InPlaceOfThe150) {
   LaunchCatalogue();
   StatePackCompleteReward& gift = OpenGift();
