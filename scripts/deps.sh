@@ -10,6 +10,8 @@ packages=(
   libcurl4-openssl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # A virtual display for the test that checks the puzzle tool's clipboard outlives the tool.
+  xvfb
 )
 
 missing=()
