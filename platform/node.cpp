@@ -68,11 +68,13 @@ std::unique_ptr<Node> Node::DetachFromParent() {
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  rect_.Invalidate();  // placed in no parent now
   return self;
 }
 
 void Node::AdoptChild(std::unique_ptr<Node> child, int index) {
   child->parent_ = this;
+  child->rect_.Invalidate();  // placed in its new parent
   const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), children_.size());
   Node& ref = *child;
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));

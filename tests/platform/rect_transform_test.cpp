@@ -75,7 +75,7 @@ TEST_F(RectFixture, KeepingWorldPlacementAcrossParents) {
   const Vec2 after = item.rect().TransformPoint({0, 0});
   EXPECT_NEAR(before.x, after.x, 1e-3);
   EXPECT_NEAR(before.y, after.y, 1e-3);
-  EXPECT_FLOAT_EQ(item.rect().localScale.x, 2);
+  EXPECT_FLOAT_EQ(item.rect().localScale->x, 2);
 }
 
 }  // namespace
