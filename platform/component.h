@@ -54,6 +54,9 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnRectTransformDimensionsChange() {}
+  // True for the components the layout step applies (aspect keepers, layout groups), so that it
+  // looks for them only on the nodes that have one.
+  virtual bool PlacesRectangles() const { return false; }
   // The app goes to the background (true) or returns (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
   // The app is about to end.

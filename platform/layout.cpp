@@ -91,8 +91,10 @@ void ApplyLayoutGroup(Node& node, const LayoutGroup& group) {
 void Layout::Visit(Node& node) {
   if (!node.activeSelf()) return;
   RectTransform& r = node.rect();
-  if (auto* keeper = node.Get<AspectRatioKeeper>(); keeper && keeper->enabled()) ApplyAspect(r, *keeper);
-  if (auto* group = node.Get<LayoutGroup>(); group && group->enabled()) ApplyLayoutGroup(node, *group);
+  if (node.placesRectangles()) {
+    if (auto* keeper = node.Get<AspectRatioKeeper>(); keeper && keeper->enabled()) ApplyAspect(r, *keeper);
+    if (auto* group = node.Get<LayoutGroup>(); group && group->enabled()) ApplyLayoutGroup(node, *group);
+  }
 
   const Vec2 size = r.size();
   if (!(size == r.reportedSize_)) {

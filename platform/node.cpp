@@ -31,6 +31,7 @@ Scene* Node::scene() const { return scene_; }
 
 void Node::SetActive(bool active) {
   if (active_ == active) return;
+  ++hierarchyChanges_;
   const bool was = activeInHierarchy();
   active_ = active;
   PropagateActivity(was);
@@ -68,12 +69,14 @@ std::unique_ptr<Node> Node::DetachFromParent() {
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  ++hierarchyChanges_;
   rect_.Invalidate();  // placed in no parent now
   return self;
 }
 
 void Node::AdoptChild(std::unique_ptr<Node> child, int index) {
   child->parent_ = this;
+  ++hierarchyChanges_;
   child->rect_.Invalidate();  // placed in its new parent
   const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), children_.size());
   Node& ref = *child;
@@ -171,6 +174,7 @@ Node* Node::Find(std::string_view path) const {
 
 void Node::AttachComponent(std::unique_ptr<Component> component) {
   component->node_ = this;
+  placesRectangles_ = placesRectangles_ || component->PlacesRectangles();
   Component& ref = *component;
   components_.push_back(std::move(component));
   if (scene_ && scene_->started() && activeInHierarchy()) scene_->Enable(ref);
@@ -190,6 +194,7 @@ std::unique_ptr<Node> Node::CloneTree(CloneMap& map) const {
   r.localScale = rect_.localScale;
   r.localRotation = rect_.localRotation;
   copy->active_ = active_;
+  copy->placesRectangles_ = placesRectangles_;
   for (auto& c : components_) {
     auto cc = c->Clone();
     cc->node_ = copy.get();
@@ -226,6 +231,7 @@ void Node::Destroy() {
   if (destroyPending_) return;
   if (scene_ && scene_->started()) {
     destroyPending_ = true;
+    ++hierarchyChanges_;
     scene_->pendingDestroy_.push_back(this);
   } else {
     DestroyImmediate();

@@ -83,27 +83,35 @@ void Scene::Bury(std::unique_ptr<Node> node) {
   // else the subtree is deleted here
 }
 
+void Scene::CollectEnabled(Node& node, std::vector<Component*>& out) {
+  if (!node.activeSelf() || node.destroyPending_) return;
+  for (auto& c : node.components_)
+    if (c->enabled_) out.push_back(c.get());
+  for (auto& child : node.children_) CollectEnabled(*child, out);
+}
+
 void Scene::UpdateBehaviours() {
   std::vector<Component*> active;
   active.reserve(256);
-  std::function<void(Node&)> collect = [&](Node& n) {
-    if (!n.activeSelf() || n.destroyPending_) return;
-    for (auto& c : n.components_)
-      if (c->enabled_) active.push_back(c.get());
-    for (auto& ch : n.children_) collect(*ch);
+  CollectEnabled(*root_, active);
+  // While no node changed activity, parent or fate, what was collected is still in the running
+  // hierarchy, and only a component's own switch needs a look.
+  const std::uint64_t collected = Node::HierarchyChanges();
+  const auto stillRuns = [collected](const Component& c) {
+    if (Node::HierarchyChanges() == collected) return c.enableCalled_ && c.enabled_;
+    return !c.node_->destroyPending_ && c.enableCalled_ && c.isActiveAndEnabled();
   };
-  collect(*root_);
 
   // A behaviour that throws is logged and the others still run; removed nodes stay buried
   // (not freed) while the walk lasts, so the failed one can still be named.
   ++iterating_;
   for (Component* c : active) {
     // Anything earlier in the frame may have disabled or destroyed it.
-    if (c->node_->destroyPending_ || !c->enableCalled_ || !c->isActiveAndEnabled()) continue;
+    if (!stillRuns(*c)) continue;
     if (!c->started_) {
       c->started_ = true;
       const bool started = Guarded([c] { return "Start of " + NodeLabel(c->node_->name); }, [c] { c->Start(); });
-      if (!started || c->node_->destroyPending_ || !c->isActiveAndEnabled()) continue;
+      if (!started || !stillRuns(*c)) continue;
     }
     Guarded([c] { return "Update of " + NodeLabel(c->node_->name); }, [c] { c->Update(); });
   }

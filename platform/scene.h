@@ -37,6 +37,8 @@ class Scene {
   friend class Node;
   friend class Component;
   void Wake(Node& node);
+  // The enabled components of the active part of a subtree, in tree order.
+  static void CollectEnabled(Node& node, std::vector<Component*>& out);
   void Enable(Component& component);
   void Disable(Component& component);
   void NotifyDestroy(Node& node);
