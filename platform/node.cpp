@@ -174,6 +174,7 @@ Node* Node::Find(std::string_view path) const {
 
 void Node::AttachComponent(std::unique_ptr<Component> component) {
   component->node_ = this;
+  ++hierarchyChanges_;
   placesRectangles_ = placesRectangles_ || component->PlacesRectangles();
   Component& ref = *component;
   components_.push_back(std::move(component));

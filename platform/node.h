@@ -47,9 +47,10 @@ class Node {
   void SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() - 1 : 0); }
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   bool IsDescendantOf(const Node* ancestor) const;
-  // Counts the changes that can take a node out of the running hierarchy (activity, parents,
-  // destruction), so that a walk can tell whether what it found active still is.
+  // Counts the changes to what takes part in a frame (activity, parents, order, destruction,
+  // components added or switched), so that a walk can tell whether what it found still holds.
   static std::uint64_t HierarchyChanges() { return hierarchyChanges_; }
+  static void NoteHierarchyChange() { ++hierarchyChanges_; }
   // Child by path of names, "a/b/c"; nullptr when missing.
   Node* Find(std::string_view path) const;
   Scene* scene() const;

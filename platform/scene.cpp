@@ -91,12 +91,18 @@ void Scene::CollectEnabled(Node& node, std::vector<Component*>& out) {
 }
 
 void Scene::UpdateBehaviours() {
-  std::vector<Component*> active;
-  active.reserve(256);
-  CollectEnabled(*root_, active);
+  // The list of a still scene is the one of the frame before.
+  if (!updateListValid_ || updateListAt_ != Node::HierarchyChanges()) {
+    updateList_.clear();
+    CollectEnabled(*root_, updateList_);
+    updateListAt_ = Node::HierarchyChanges();
+    updateListValid_ = true;
+  }
+  // Changes made while the behaviours run take effect in the next frame's list.
+  const std::vector<Component*>& active = updateList_;
   // While no node changed activity, parent or fate, what was collected is still in the running
   // hierarchy, and only a component's own switch needs a look.
-  const std::uint64_t collected = Node::HierarchyChanges();
+  const std::uint64_t collected = updateListAt_;
   const auto stillRuns = [collected](const Component& c) {
     if (Node::HierarchyChanges() == collected) return c.enableCalled_ && c.enabled_;
     return !c.node_->destroyPending_ && c.enableCalled_ && c.isActiveAndEnabled();

@@ -1,6 +1,7 @@
 #pragma once
 // The running scene: a root node that owns every object, and the per-frame lifecycle calls.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,10 @@ class Scene {
 
   std::unique_ptr<Node> root_;
   std::vector<Node*> pendingDestroy_;
+  // The enabled components of the running hierarchy, in tree order, as of a count of changes.
+  std::vector<Component*> updateList_;
+  std::uint64_t updateListAt_ = 0;
+  bool updateListValid_ = false;
   std::vector<std::unique_ptr<Node>> graveyard_;
   int iterating_ = 0;
   bool started_ = false;
