@@ -90,14 +90,18 @@ void Scene::CollectEnabled(Node& node, std::vector<Component*>& out) {
   for (auto& child : node.children_) CollectEnabled(*child, out);
 }
 
-void Scene::UpdateBehaviours() {
+bool Scene::RefreshUpdateList() {
   // The list of a still scene is the one of the frame before.
-  if (!updateListValid_ || updateListAt_ != Node::HierarchyChanges()) {
-    updateList_.clear();
-    CollectEnabled(*root_, updateList_);
-    updateListAt_ = Node::HierarchyChanges();
-    updateListValid_ = true;
-  }
+  if (updateListValid_ && updateListAt_ == Node::HierarchyChanges()) return false;
+  updateList_.clear();
+  CollectEnabled(*root_, updateList_);
+  updateListAt_ = Node::HierarchyChanges();
+  updateListValid_ = true;
+  return true;
+}
+
+void Scene::UpdateBehaviours() {
+  RefreshUpdateList();
   // Changes made while the behaviours run take effect in the next frame's list.
   const std::vector<Component*>& active = updateList_;
   // While no node changed activity, parent or fate, what was collected is still in the running
@@ -122,6 +126,21 @@ void Scene::UpdateBehaviours() {
     Guarded([c] { return "Update of " + NodeLabel(c->node_->name); }, [c] { c->Update(); });
   }
   --iterating_;
+}
+
+void Scene::StartNewBehaviours() {
+  // A Start may bring further behaviours in; they start too, within a bound against a loop.
+  for (int round = 0; round < 8; ++round) {
+    if (!RefreshUpdateList()) return;
+    ++iterating_;
+    for (Component* c : updateList_) {
+      if (c->started_ || !c->enableCalled_ || !c->enabled_) continue;
+      if (Node::HierarchyChanges() != updateListAt_ && (c->node_->destroyPending_ || !c->isActiveAndEnabled())) continue;
+      c->started_ = true;
+      Guarded([c] { return "Start of " + NodeLabel(c->node_->name); }, [c] { c->Start(); });
+    }
+    --iterating_;
+  }
 }
 
 void Scene::FlushDestroyed() {

@@ -23,6 +23,10 @@ class Scene {
 
   // One frame's behaviour step: Start (first frame of a component) then Update, in tree order.
   void UpdateBehaviours();
+  // Runs Start of the behaviours that came into the running hierarchy after the updates (a scene
+  // shown by a load, a pop-up opened by a callback), so that the frame is drawn with them ready.
+  // Their first Update comes with the next frame.
+  void StartNewBehaviours();
   // Deletes the subtrees whose destruction was asked for this frame.
   void FlushDestroyed();
 
@@ -40,6 +44,8 @@ class Scene {
   void Wake(Node& node);
   // The enabled components of the active part of a subtree, in tree order.
   static void CollectEnabled(Node& node, std::vector<Component*>& out);
+  // Collects the list again when something changed since; true when it did.
+  bool RefreshUpdateList();
   void Enable(Component& component);
   void Disable(Component& component);
   void NotifyDestroy(Node& node);
