@@ -1,6 +1,7 @@
 // The windowed game: SDL's window, renderer, sound, links and clipboard around one GameApp.
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/options.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/frame_watch.h"
 #include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -42,20 +44,34 @@ std::unique_ptr<sdl::MixerDevice> OpenSound() {
   return device;
 }
 
+// While the screen is still, the loop sleeps until an event, waking this often so that the
+// game's clocks (countdowns, timers) still tick; each wake is one frame that is drawn only when
+// it changed something. Below the pacer's longest step, so the game keeps real time.
+constexpr int kIdleWakeMs = 200;
+
 // Frames until the window closes. Away (minimised), the game does not run, as on a phone.
 void RunLoop(GameApp& app, sdl::Window& window) {
   sdl::SceneRenderer renderer(window.renderer(), sdl::Fonts::Shared());
   sdl::EventTranslator translator;
   sdl::FramePacer pacer;
-  const auto draw = [&] { renderer.DrawFrame(app.scene().root()); };
+  FrameWatch watch;
+  bool drawn = false;
+  const auto draw = [&] {
+    drawn = watch.ShouldDraw(app.scene().root());
+    if (drawn) renderer.DrawFrame(app.scene().root());
+  };
   for (;;) {
+    if (const float sleep = watch.SleepSeconds(); sleep > 0.0f)
+      SDL_WaitEventTimeout(nullptr, std::min(kIdleWakeMs, static_cast<int>(sleep * 1000.0f) + 1));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_WINDOWEVENT) watch.ForceDraw();  // exposed, resized, shown again
       switch (translator.Translate(event, window.PointLetterbox(), window.PointSize())) {
         case sdl::AppSignal::Background: app.SetInBackground(true); break;
         case sdl::AppSignal::Foreground:
           app.SetInBackground(false);
           pacer.Reset();
+          watch.ForceDraw();
           break;
         case sdl::AppSignal::Quit:
           // As a phone pauses an app before ending it: the attempt in progress gets saved.
@@ -70,7 +86,7 @@ void RunLoop(GameApp& app, sdl::Window& window) {
       continue;
     }
     app.RunFrame(pacer.NextFrame(Time::TargetFrameRate()), draw);
-    SDL_RenderPresent(window.renderer());
+    if (drawn) SDL_RenderPresent(window.renderer());
   }
 }
 
