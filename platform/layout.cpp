@@ -88,9 +88,13 @@ void ApplyLayoutGroup(Node& node, const LayoutGroup& group) {
 
 }  // namespace
 
-void Layout::Visit(Node& node) {
-  if (!node.activeSelf()) return;
+// A subtree where nothing changed since it was last laid out is passed over whole. Aspect keepers
+// and layout groups are applied every frame (their settings are plain values), so their nodes are
+// never settled.
+bool Layout::Visit(Node& node) {
+  if (!node.activeSelf()) return true;  // activating it marks it again
   RectTransform& r = node.rect();
+  if (r.layoutSettled_) return true;
   if (node.placesRectangles()) {
     if (auto* keeper = node.Get<AspectRatioKeeper>(); keeper && keeper->enabled()) ApplyAspect(r, *keeper);
     if (auto* group = node.Get<LayoutGroup>(); group && group->enabled()) ApplyLayoutGroup(node, *group);
@@ -108,6 +112,11 @@ void Layout::Visit(Node& node) {
     }
   }
   for (size_t i = 0; i < node.children().size(); ++i) Visit(*node.children()[i]);
+  // What the callbacks changed on the way marked itself again; read the children's marks now.
+  bool settled = !node.placesRectangles() && !r.stale_;
+  for (const auto& child : node.children()) settled = settled && (!child->activeSelf() || child->rect().layoutSettled_);
+  r.layoutSettled_ = settled;
+  return settled;
 }
 
 void Layout::Run(Node& root) { Visit(root); }

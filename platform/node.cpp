@@ -32,6 +32,7 @@ Scene* Node::scene() const { return scene_; }
 void Node::SetActive(bool active) {
   if (active_ == active) return;
   ++hierarchyChanges_;
+  rect_.MarkForLayout();  // a layout group above counts its active children
   const bool was = activeInHierarchy();
   active_ = active;
   PropagateActivity(was);
@@ -64,6 +65,7 @@ Node& Node::AddChild(std::string childName) {
 
 std::unique_ptr<Node> Node::DetachFromParent() {
   if (parent_ == nullptr) return nullptr;
+  parent_->rect_.MarkForLayout();  // a layout group there loses an item
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
@@ -176,6 +178,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
   component->node_ = this;
   ++hierarchyChanges_;
   placesRectangles_ = placesRectangles_ || component->PlacesRectangles();
+  rect_.MarkForLayout();
   Component& ref = *component;
   components_.push_back(std::move(component));
   if (scene_ && scene_->started() && activeInHierarchy()) scene_->Enable(ref);

@@ -37,10 +37,21 @@ Rect RectTransform::ParentRect() const {
 }
 
 void RectTransform::Invalidate() {
-  if (stale_) return;
+  if (!stale_) MarkStale();
+  MarkForLayout();
+}
+
+void RectTransform::MarkStale() {
   stale_ = true;
+  layoutSettled_ = false;
   if (node_ == nullptr) return;
-  for (const auto& child : node_->children()) child->rect().Invalidate();
+  for (const auto& child : node_->children())
+    if (!child->rect().stale_) child->rect().MarkStale();
+}
+
+void RectTransform::MarkForLayout() {
+  for (Node* n = node_; n != nullptr; n = n->parent()) n->rect().layoutSettled_ = false;
+  if (node_ == nullptr) layoutSettled_ = false;
 }
 
 void RectTransform::Recompute() const {

@@ -104,6 +104,8 @@ class RectTransform {
 
   // Marks the placement of this rectangle and of every one below it stale.
   void Invalidate();
+  // The layout step must look at this rectangle again (and so pass through its ancestors).
+  void MarkForLayout();
 
  private:
   friend class Node;
@@ -113,6 +115,7 @@ class RectTransform {
     if (stale_) Recompute();
   }
   void Recompute() const;
+  void MarkStale();
 
   Node* node_ = nullptr;
   Vec2 reportedSize_{-1.0f, -1.0f};  // the size components were last told about
@@ -122,6 +125,10 @@ class RectTransform {
   mutable Rect rect_;
   mutable Vec2 localPosition_;
   mutable Affine toWorld_;
+  // The layout step has nothing to do in this subtree until something in it changes. A stale
+  // rectangle is never settled, and an unsettled one has no settled ancestor (up to an inactive
+  // node, whose activation marks it again).
+  bool layoutSettled_ = false;
 };
 
 template <class T>
