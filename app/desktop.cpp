@@ -14,6 +14,7 @@
 #include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/sdl/desktop_system.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/fonts.h"
@@ -49,8 +50,16 @@ std::unique_ptr<sdl::MixerDevice> OpenSound() {
 // it changed something. Below the pacer's longest step, so the game keeps real time.
 constexpr int kIdleWakeMs = 200;
 
+// Work posted from another thread (an answer, an ad's event) ends the sleep at once.
+void WakeUpForPostedWork() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 // Frames until the window closes. Away (minimised), the game does not run, as on a phone.
 void RunLoop(GameApp& app, sdl::Window& window) {
+  MainThread::SetWakeUp(&WakeUpForPostedWork);
   sdl::SceneRenderer renderer(window.renderer(), sdl::Fonts::Shared());
   sdl::EventTranslator translator;
   sdl::FramePacer pacer;
@@ -77,6 +86,7 @@ void RunLoop(GameApp& app, sdl::Window& window) {
           // As a phone pauses an app before ending it: the attempt in progress gets saved.
           app.SetInBackground(true);
           app.Quit();
+          MainThread::SetWakeUp(nullptr);
           return;
         case sdl::AppSignal::None: break;
       }
