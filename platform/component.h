@@ -50,7 +50,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The base update does nothing: a component that keeps it is not called again (most drawables
+  // and handlers), so a still screen costs little however many squares it shows.
+  virtual void Update() { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnRectTransformDimensionsChange() {}
@@ -70,6 +72,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;
+  bool updates_ = true;  // until its Update turns out to be the base one
 };
 
 }  // namespace tp

@@ -116,6 +116,7 @@ void Scene::UpdateBehaviours() {
   // (not freed) while the walk lasts, so the failed one can still be named.
   ++iterating_;
   for (Component* c : active) {
+    if (c->started_ && !c->updates_) continue;
     // Anything earlier in the frame may have disabled or destroyed it.
     if (!stillRuns(*c)) continue;
     if (!c->started_) {
