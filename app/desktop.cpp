@@ -1,6 +1,7 @@
 // The windowed game: SDL's window, renderer, sound, links and clipboard around one GameApp.
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -9,9 +10,11 @@
 #include "app/options.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/frame_watch.h"
 #include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/sdl/desktop_system.h"
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/fonts.h"
@@ -49,25 +52,48 @@ sdl::WindowPlacement Placement(const Options& options) {
   return placement;
 }
 
+// While the screen is still, the loop sleeps until an event, waking this often so that the
+// game's clocks (countdowns, timers) still tick; each wake is one frame that is drawn only when
+// it changed something. Below the pacer's longest step, so the game keeps real time.
+constexpr int kIdleWakeMs = 200;
+
+// Work posted from another thread (an answer, an ad's event) ends the sleep at once.
+void WakeUpForPostedWork() {
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 // Frames until the window closes. Away (minimised), the game does not run, as on a phone.
 void RunLoop(GameApp& app, sdl::Window& window) {
+  MainThread::SetWakeUp(&WakeUpForPostedWork);
   sdl::SceneRenderer renderer(window.renderer(), sdl::Fonts::Shared());
   sdl::EventTranslator translator;
   sdl::FramePacer pacer;
-  const auto draw = [&] { renderer.DrawFrame(app.scene().root()); };
+  FrameWatch watch;
+  bool drawn = false;
+  const auto draw = [&] {
+    drawn = watch.ShouldDraw(app.scene().root());
+    if (drawn) renderer.DrawFrame(app.scene().root());
+  };
   for (;;) {
+    if (const float sleep = watch.SleepSeconds(); sleep > 0.0f)
+      SDL_WaitEventTimeout(nullptr, std::min(kIdleWakeMs, static_cast<int>(sleep * 1000.0f) + 1));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_WINDOWEVENT) watch.ForceDraw();  // exposed, resized, shown again
       switch (translator.Translate(event, window.PointLetterbox(), window.PointSize())) {
         case sdl::AppSignal::Background: app.SetInBackground(true); break;
         case sdl::AppSignal::Foreground:
           app.SetInBackground(false);
           pacer.Reset();
+          watch.ForceDraw();
           break;
         case sdl::AppSignal::Quit:
           // As a phone pauses an app before ending it: the attempt in progress gets saved.
           app.SetInBackground(true);
           app.Quit();
+          MainThread::SetWakeUp(nullptr);
           return;
         case sdl::AppSignal::ToggleFullscreen: window.ToggleFullscreen(); break;
         case sdl::AppSignal::None: break;
@@ -78,7 +104,7 @@ void RunLoop(GameApp& app, sdl::Window& window) {
       continue;
     }
     app.RunFrame(pacer.NextFrame(Time::TargetFrameRate()), draw);
-    SDL_RenderPresent(window.renderer());
+    if (drawn) SDL_RenderPresent(window.renderer());
   }
 }
 

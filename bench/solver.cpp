@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -248,5 +249,31 @@ void BM_SolveLineSolvable(benchmark::State& state) {
   SolveRepeatedly(state, clues);
 }
 BENCHMARK(BM_SolveLineSolvable)->Arg(200)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// Public puzzles from bench/puzzles/ (see its README): a 512 x 512 board that line logic alone
+// finishes, and a 60 x 45 one with long clues. The files' own headers (title, author, licence)
+// and the solution after "goal" are skipped: the solver reads from "width" to "goal".
+std::optional<Clues> PublicPuzzle(const char* file) {
+  std::ifstream in(fs::path(TESSAPLOT_SOURCE_DIR) / "bench" / "puzzles" / file);
+  std::string text, line;
+  bool started = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("width", 0) == 0) started = true;
+    if (line.rfind("goal", 0) == 0) break;
+    if (started) text += line + "\n";
+  }
+  return ParseClues(text);
+}
+
+void BM_SolvePublicPuzzle(benchmark::State& state, const char* file) {
+  const std::optional<Clues> clues = PublicPuzzle(file);
+  if (!clues) {
+    state.SkipWithError("cannot read the puzzle");
+    return;
+  }
+  SolveRepeatedly(state, *clues);
+}
+BENCHMARK_CAPTURE(BM_SolvePublicPuzzle, cauldron_512x512, "cauldron.non")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolvePublicPuzzle, wild_60x45, "webpbn-35105-wild.non")->Unit(benchmark::kMillisecond);
 
 }  // namespace

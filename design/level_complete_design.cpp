@@ -103,8 +103,8 @@ class CardFrame : public tp::Component {
   void Update() override {
     if (picture == nullptr) return;
     tp::RectTransform& frame = rect();
-    frame.sizeDelta = {std::max(picture->sizeDelta.x + 2 * L::kCardPadding, minWidth),
-                       picture->sizeDelta.y + 2 * L::kCardPadding + L::kNameHeight};
+    frame.sizeDelta = {std::max(picture->sizeDelta->x + 2 * L::kCardPadding, minWidth),
+                       picture->sizeDelta->y + 2 * L::kCardPadding + L::kNameHeight};
     frame.anchoredPosition = picture->anchoredPosition + tp::Vec2{0, -L::kNameHeight / 2};
   }
   void RemapReferences(const tp::CloneMap& map) override { map.Remap(picture); }

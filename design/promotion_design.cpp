@@ -96,7 +96,7 @@ void BuildMailButton(tp::Node& canvas, PackSelection& screen) {
   if (heading == nullptr) return;
   ButtonLook look = IconLook("mail.svg");
   look.shrink = true;
-  const float y = heading->rect().sizeDelta.y - 250;  // on the title's line
+  const float y = heading->rect().sizeDelta->y - 250;  // on the title's line
   MakeButton(*heading, "Feedback", {kScreenWidth - L::kMargin - L::kMailButton / 2, y},
              {L::kMailButton, L::kMailButton}, look, "PackSelection.SendEmail", [s = &screen] { s->SendEmail(); });
 }

@@ -24,6 +24,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Node::NoteHierarchyChange();
   Scene* scene = node_ ? node_->scene() : nullptr;
   if (scene == nullptr || !scene->started() || !node_->activeInHierarchy()) return;
   if (enabled)

@@ -50,10 +50,15 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The base update does nothing: a component that keeps it is not called again (most drawables
+  // and handlers), so a still screen costs little however many squares it shows.
+  virtual void Update() { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnRectTransformDimensionsChange() {}
+  // True for the components the layout step applies (aspect keepers, layout groups), so that it
+  // looks for them only on the nodes that have one.
+  virtual bool PlacesRectangles() const { return false; }
   // The app goes to the background (true) or returns (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
   // The app is about to end.
@@ -67,6 +72,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;
+  bool updates_ = true;  // until its Update turns out to be the base one
 };
 
 }  // namespace tp

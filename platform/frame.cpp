@@ -18,6 +18,7 @@ void Frame::Run(Scene& scene, float realDelta, const std::function<void()>& draw
   Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
   MainThread::Drain();
   SceneLoading::Update();
+  scene.StartNewBehaviours();
   Layout::Run(scene.root());
   if (draw) draw();
   scene.FlushDestroyed();

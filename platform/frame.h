@@ -1,7 +1,7 @@
 #pragma once
 // One frame of the game, in the engine's fixed order: input events (already delivered by the
 // backend) → behaviour updates → routines → tweens and delayed calls → main-thread queue →
-// layout → draw.
+// scene loading → start of the behaviours that came in → layout → draw.
 
 #include <functional>
 

@@ -18,12 +18,12 @@ void ApplyAspect(RectTransform& r, const AspectRatioKeeper& keeper) {
       return;
     case AspectRatioKeeper::Mode::WidthControlsHeight: {
       const float width = r.size().x;
-      r.sizeDelta.y = width / ratio - (r.anchorMax.y - r.anchorMin.y) * parent.y;
+      r.sizeDelta.SetY(width / ratio - (r.anchorMax->y - r.anchorMin->y) * parent.y);
       return;
     }
     case AspectRatioKeeper::Mode::HeightControlsWidth: {
       const float height = r.size().y;
-      r.sizeDelta.x = height * ratio - (r.anchorMax.x - r.anchorMin.x) * parent.x;
+      r.sizeDelta.SetX(height * ratio - (r.anchorMax->x - r.anchorMin->x) * parent.x);
       return;
     }
     case AspectRatioKeeper::Mode::FitInParent:
@@ -60,9 +60,9 @@ void ApplyLayoutGroup(Node& node, const LayoutGroup& group) {
   for (Node* item : items) {
     RectTransform& r = item->rect();
     r.anchorMin = r.anchorMax = {0, 1};  // placed from the top-left corner
-    if (group.controlChildWidth) r.sizeDelta.x = group.vertical ? innerW : share;
-    if (group.controlChildHeight) r.sizeDelta.y = group.vertical ? share : innerH;
-    total += group.vertical ? r.sizeDelta.y : r.sizeDelta.x;
+    if (group.controlChildWidth) r.sizeDelta.SetX(group.vertical ? innerW : share);
+    if (group.controlChildHeight) r.sizeDelta.SetY(group.vertical ? share : innerH);
+    total += group.vertical ? r.sizeDelta->y : r.sizeDelta->x;
   }
 
   const float free = (group.vertical ? innerH : innerW) - total;
@@ -82,17 +82,23 @@ void ApplyLayoutGroup(Node& node, const LayoutGroup& group) {
       cursor += size.x + group.spacing;
     }
     // anchoredPosition is the pivot's offset from the top-left anchor.
-    r.anchoredPosition = {topLeft.x + size.x * r.pivot.x, topLeft.y - size.y * (1.0f - r.pivot.y)};
+    r.anchoredPosition = {topLeft.x + size.x * r.pivot->x, topLeft.y - size.y * (1.0f - r.pivot->y)};
   }
 }
 
 }  // namespace
 
-void Layout::Visit(Node& node) {
-  if (!node.activeSelf()) return;
+// A subtree where nothing changed since it was last laid out is passed over whole. Aspect keepers
+// and layout groups are applied every frame (their settings are plain values), so their nodes are
+// never settled.
+bool Layout::Visit(Node& node) {
+  if (!node.activeSelf()) return true;  // activating it marks it again
   RectTransform& r = node.rect();
-  if (auto* keeper = node.Get<AspectRatioKeeper>(); keeper && keeper->enabled()) ApplyAspect(r, *keeper);
-  if (auto* group = node.Get<LayoutGroup>(); group && group->enabled()) ApplyLayoutGroup(node, *group);
+  if (r.layoutSettled_) return true;
+  if (node.placesRectangles()) {
+    if (auto* keeper = node.Get<AspectRatioKeeper>(); keeper && keeper->enabled()) ApplyAspect(r, *keeper);
+    if (auto* group = node.Get<LayoutGroup>(); group && group->enabled()) ApplyLayoutGroup(node, *group);
+  }
 
   const Vec2 size = r.size();
   if (!(size == r.reportedSize_)) {
@@ -106,6 +112,11 @@ void Layout::Visit(Node& node) {
     }
   }
   for (size_t i = 0; i < node.children().size(); ++i) Visit(*node.children()[i]);
+  // What the callbacks changed on the way marked itself again; read the children's marks now.
+  bool settled = !node.placesRectangles() && !r.stale_;
+  for (const auto& child : node.children()) settled = settled && (!child->activeSelf() || child->rect().layoutSettled_);
+  r.layoutSettled_ = settled;
+  return settled;
 }
 
 void Layout::Run(Node& root) { Visit(root); }

@@ -12,7 +12,8 @@ class Layout {
   static void Run(Node& root);
 
  private:
-  static void Visit(Node& node);
+  // True when the subtree is settled after the visit.
+  static bool Visit(Node& node);
 };
 
 }  // namespace tp

@@ -1,5 +1,6 @@
 #include "platform/main_thread.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -10,12 +11,18 @@ namespace tp {
 namespace {
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_queue;
+std::atomic<void (*)()> g_wakeUp{nullptr};
 }  // namespace
 
 void MainThread::Post(std::function<void()> action) {
-  std::lock_guard lock(g_mutex);
-  g_queue.push_back(std::move(action));
+  {
+    std::lock_guard lock(g_mutex);
+    g_queue.push_back(std::move(action));
+  }
+  if (auto* wakeUp = g_wakeUp.load()) wakeUp();
 }
+
+void MainThread::SetWakeUp(void (*wakeUp)()) { g_wakeUp.store(wakeUp); }
 
 void MainThread::Discard() {
   std::lock_guard lock(g_mutex);

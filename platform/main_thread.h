@@ -16,6 +16,9 @@ class MainThread {
   static void Discard();
   // How many actions wait for the next drain (safe from any thread).
   static size_t Pending();
+  // Called after each Post, on the posting thread: a loop that sleeps until the next event
+  // wakes up for the action (the window pushes an event). Set it before other threads post.
+  static void SetWakeUp(void (*wakeUp)());
 };
 
 }  // namespace tp

@@ -31,6 +31,8 @@ Scene* Node::scene() const { return scene_; }
 
 void Node::SetActive(bool active) {
   if (active_ == active) return;
+  ++hierarchyChanges_;
+  rect_.MarkForLayout();  // a layout group above counts its active children
   const bool was = activeInHierarchy();
   active_ = active;
   PropagateActivity(was);
@@ -63,16 +65,21 @@ Node& Node::AddChild(std::string childName) {
 
 std::unique_ptr<Node> Node::DetachFromParent() {
   if (parent_ == nullptr) return nullptr;
+  parent_->rect_.MarkForLayout();  // a layout group there loses an item
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   parent_ = nullptr;
+  ++hierarchyChanges_;
+  rect_.Invalidate();  // placed in no parent now
   return self;
 }
 
 void Node::AdoptChild(std::unique_ptr<Node> child, int index) {
   child->parent_ = this;
+  ++hierarchyChanges_;
+  child->rect_.Invalidate();  // placed in its new parent
   const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), children_.size());
   Node& ref = *child;
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
@@ -169,6 +176,9 @@ Node* Node::Find(std::string_view path) const {
 
 void Node::AttachComponent(std::unique_ptr<Component> component) {
   component->node_ = this;
+  ++hierarchyChanges_;
+  placesRectangles_ = placesRectangles_ || component->PlacesRectangles();
+  rect_.MarkForLayout();
   Component& ref = *component;
   components_.push_back(std::move(component));
   if (scene_ && scene_->started() && activeInHierarchy()) scene_->Enable(ref);
@@ -188,6 +198,7 @@ std::unique_ptr<Node> Node::CloneTree(CloneMap& map) const {
   r.localScale = rect_.localScale;
   r.localRotation = rect_.localRotation;
   copy->active_ = active_;
+  copy->placesRectangles_ = placesRectangles_;
   for (auto& c : components_) {
     auto cc = c->Clone();
     cc->node_ = copy.get();
@@ -224,6 +235,7 @@ void Node::Destroy() {
   if (destroyPending_) return;
   if (scene_ && scene_->started()) {
     destroyPending_ = true;
+    ++hierarchyChanges_;
     scene_->pendingDestroy_.push_back(this);
   } else {
     DestroyImmediate();

@@ -1,6 +1,7 @@
 #pragma once
 // The scene tree: named nodes with an active flag, ordered children, a rectangle and components.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ class Node {
   void SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->childCount() - 1 : 0); }
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   bool IsDescendantOf(const Node* ancestor) const;
+  // Counts the changes to what takes part in a frame (activity, parents, order, destruction,
+  // components added or switched), so that a walk can tell whether what it found still holds.
+  static std::uint64_t HierarchyChanges() { return hierarchyChanges_; }
+  static void NoteHierarchyChange() { ++hierarchyChanges_; }
   // Child by path of names, "a/b/c"; nullptr when missing.
   Node* Find(std::string_view path) const;
   Scene* scene() const;
@@ -80,6 +85,8 @@ class Node {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Has a component the layout step applies.
+  bool placesRectangles() const { return placesRectangles_; }
 
   // A deep copy of this subtree under `parent` (nullptr: the scene's root), with every reference
   // between objects of the subtree pointing into the copy.
@@ -104,9 +111,12 @@ class Node {
   void PropagateActivity(bool wasActive);
   void SetSceneRecursive(Scene* scene);
 
+  static inline std::uint64_t hierarchyChanges_ = 0;
+
   RectTransform rect_;
   bool active_ = true;
   bool destroyPending_ = false;
+  bool placesRectangles_ = false;
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;

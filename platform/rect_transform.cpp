@@ -36,27 +36,43 @@ Rect RectTransform::ParentRect() const {
   return parent ? parent->rect().rect() : Rect{};
 }
 
-Rect RectTransform::rect() const {
-  const Rect parent = ParentRect();
-  const Vec2 size = Vec2::Scale(anchorMax - anchorMin, parent.Size()) + sizeDelta;
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+void RectTransform::Invalidate() {
+  if (!stale_) MarkStale();
+  MarkForLayout();
 }
 
-Vec2 RectTransform::localPosition() const {
-  const Rect parent = ParentRect();
+void RectTransform::MarkStale() {
+  stale_ = true;
+  layoutSettled_ = false;
+  if (node_ == nullptr) return;
+  for (const auto& child : node_->children())
+    if (!child->rect().stale_) child->rect().MarkStale();
+}
+
+void RectTransform::MarkForLayout() {
+  for (Node* n = node_; n != nullptr; n = n->parent()) n->rect().layoutSettled_ = false;
+  if (node_ == nullptr) layoutSettled_ = false;
+}
+
+void RectTransform::Recompute() const {
+  const Node* parentNode = node_ ? node_->parent() : nullptr;
+  const RectTransform* parent = parentNode ? &parentNode->rect() : nullptr;
+  const Rect parentRect = parent ? parent->rect() : Rect{};
+
+  const Vec2 size = Vec2::Scale(anchorMax - anchorMin, parentRect.Size()) + sizeDelta;
+  rect_ = {-pivot->x * size.x, -pivot->y * size.y, size.x, size.y};
+
   const Vec2 anchorPoint = anchorMin + Vec2::Scale(anchorMax - anchorMin, pivot);
-  return parent.Min() + Vec2::Scale(anchorPoint, parent.Size()) + anchoredPosition;
+  localPosition_ = parentRect.Min() + Vec2::Scale(anchorPoint, parentRect.Size()) + anchoredPosition;
+
+  const Affine own = Affine::Translate(localPosition_) * Affine::Rotate(localRotation) *
+                     Affine::Scale(localScale);
+  toWorld_ = parent ? parent->LocalToWorld() * own : own;
+  stale_ = false;
 }
 
 void RectTransform::SetLocalPosition(Vec2 position) {
   anchoredPosition += position - localPosition();
-}
-
-Affine RectTransform::LocalToWorld() const {
-  const Affine own = Affine::Translate(localPosition()) * Affine::Rotate(localRotation) *
-                     Affine::Scale(localScale);
-  const Node* parent = node_ ? node_->parent() : nullptr;
-  return parent ? parent->rect().LocalToWorld() * own : own;
 }
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {

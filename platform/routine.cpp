@@ -1,5 +1,7 @@
 #include "platform/routine.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +194,21 @@ bool Wait::Over(float gameDelta, float realDelta) {
   return true;
 }
 
+float Wait::RealSecondsLeft() const {
+  constexpr float kNever = std::numeric_limits<float>::infinity();
+  switch (kind_) {
+    case Kind::Frame: return 0.0f;
+    case Kind::GameSeconds: {
+      const float scale = Time::TimeScale();
+      return scale > 0.0f ? std::max(0.0f, seconds_ - waited_) / scale : kNever;
+    }
+    case Kind::RealSeconds: return std::max(0.0f, seconds_ - waited_);
+    case Kind::Until:
+    case Kind::While: return kNever;
+  }
+  return 0.0f;
+}
+
 // ---- Handles and scheduler ----
 
 bool RoutineHandle::IsRunning() const {
@@ -245,6 +262,15 @@ void Routines::Update(float gameDelta, float realDelta) {
   });
   ++s.updates;
   Compact();
+}
+
+float Routines::RealSecondsUntilDue() {
+  float due = std::numeric_limits<float>::infinity();
+  for (auto& task : Sched().tasks) {
+    if (task->finished || task->stopped) continue;
+    due = std::min(due, task->wait && !task->running ? task->wait->RealSecondsLeft() : 0.0f);
+  }
+  return due;
 }
 
 int Routines::RunningCount() {

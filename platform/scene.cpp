@@ -83,31 +83,65 @@ void Scene::Bury(std::unique_ptr<Node> node) {
   // else the subtree is deleted here
 }
 
+void Scene::CollectEnabled(Node& node, std::vector<Component*>& out) {
+  if (!node.activeSelf() || node.destroyPending_) return;
+  for (auto& c : node.components_)
+    if (c->enabled_) out.push_back(c.get());
+  for (auto& child : node.children_) CollectEnabled(*child, out);
+}
+
+bool Scene::RefreshUpdateList() {
+  // The list of a still scene is the one of the frame before.
+  if (updateListValid_ && updateListAt_ == Node::HierarchyChanges()) return false;
+  updateList_.clear();
+  CollectEnabled(*root_, updateList_);
+  updateListAt_ = Node::HierarchyChanges();
+  updateListValid_ = true;
+  return true;
+}
+
 void Scene::UpdateBehaviours() {
-  std::vector<Component*> active;
-  active.reserve(256);
-  std::function<void(Node&)> collect = [&](Node& n) {
-    if (!n.activeSelf() || n.destroyPending_) return;
-    for (auto& c : n.components_)
-      if (c->enabled_) active.push_back(c.get());
-    for (auto& ch : n.children_) collect(*ch);
+  RefreshUpdateList();
+  // Changes made while the behaviours run take effect in the next frame's list.
+  const std::vector<Component*>& active = updateList_;
+  // While no node changed activity, parent or fate, what was collected is still in the running
+  // hierarchy, and only a component's own switch needs a look.
+  const std::uint64_t collected = updateListAt_;
+  const auto stillRuns = [collected](const Component& c) {
+    if (Node::HierarchyChanges() == collected) return c.enableCalled_ && c.enabled_;
+    return !c.node_->destroyPending_ && c.enableCalled_ && c.isActiveAndEnabled();
   };
-  collect(*root_);
 
   // A behaviour that throws is logged and the others still run; removed nodes stay buried
   // (not freed) while the walk lasts, so the failed one can still be named.
   ++iterating_;
   for (Component* c : active) {
+    if (c->started_ && !c->updates_) continue;
     // Anything earlier in the frame may have disabled or destroyed it.
-    if (c->node_->destroyPending_ || !c->enableCalled_ || !c->isActiveAndEnabled()) continue;
+    if (!stillRuns(*c)) continue;
     if (!c->started_) {
       c->started_ = true;
       const bool started = Guarded([c] { return "Start of " + NodeLabel(c->node_->name); }, [c] { c->Start(); });
-      if (!started || c->node_->destroyPending_ || !c->isActiveAndEnabled()) continue;
+      if (!started || !stillRuns(*c)) continue;
     }
     Guarded([c] { return "Update of " + NodeLabel(c->node_->name); }, [c] { c->Update(); });
   }
   --iterating_;
+}
+
+void Scene::StartNewBehaviours() {
+  // A Start may bring further behaviours in; they start too, within a bound against a loop.
+  for (int round = 0; round < 8; ++round) {
+    if (!RefreshUpdateList()) return;
+    ++iterating_;
+    for (Component* c : updateList_) {
+      if (c->started_ || !c->enableCalled_ || !c->enabled_) continue;
+      if (Node::HierarchyChanges() != updateListAt_ && (c->node_->destroyPending_ || !c->isActiveAndEnabled())) continue;
+      c->started_ = true;
+      Guarded([c] { return "Start of " + NodeLabel(c->node_->name); }, [c] { c->Start(); });
+    }
+    --iterating_;
+  }
 }
 
 void Scene::FlushDestroyed() {

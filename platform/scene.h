@@ -1,6 +1,7 @@
 #pragma once
 // The running scene: a root node that owns every object, and the per-frame lifecycle calls.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,10 @@ class Scene {
 
   // One frame's behaviour step: Start (first frame of a component) then Update, in tree order.
   void UpdateBehaviours();
+  // Runs Start of the behaviours that came into the running hierarchy after the updates (a scene
+  // shown by a load, a pop-up opened by a callback), so that the frame is drawn with them ready.
+  // Their first Update comes with the next frame.
+  void StartNewBehaviours();
   // Deletes the subtrees whose destruction was asked for this frame.
   void FlushDestroyed();
 
@@ -37,6 +42,10 @@ class Scene {
   friend class Node;
   friend class Component;
   void Wake(Node& node);
+  // The enabled components of the active part of a subtree, in tree order.
+  static void CollectEnabled(Node& node, std::vector<Component*>& out);
+  // Collects the list again when something changed since; true when it did.
+  bool RefreshUpdateList();
   void Enable(Component& component);
   void Disable(Component& component);
   void NotifyDestroy(Node& node);
@@ -45,6 +54,10 @@ class Scene {
 
   std::unique_ptr<Node> root_;
   std::vector<Node*> pendingDestroy_;
+  // The enabled components of the running hierarchy, in tree order, as of a count of changes.
+  std::vector<Component*> updateList_;
+  std::uint64_t updateListAt_ = 0;
+  bool updateListValid_ = false;
   std::vector<std::unique_ptr<Node>> graveyard_;
   int iterating_ = 0;
   bool started_ = false;

@@ -116,13 +116,13 @@ TweenPtr StartPath(RectTransform& rect, std::function<T()> getter, std::function
 }
 
 std::function<Vec2()> ScaleGetter(RectTransform& rect) {
-  return [&rect] { return rect.localScale; };
+  return [&rect] { return rect.localScale.value(); };
 }
 std::function<void(Vec2)> ScaleSetter(RectTransform& rect) {
   return [&rect](Vec2 v) { rect.localScale = v; };
 }
 std::function<Vec2()> PositionGetter(RectTransform& rect) {
-  return [&rect] { return rect.anchoredPosition; };
+  return [&rect] { return rect.anchoredPosition.value(); };
 }
 std::function<void(Vec2)> PositionSetter(RectTransform& rect) {
   return [&rect](Vec2 v) { rect.anchoredPosition = v; };
@@ -147,7 +147,7 @@ TweenPtr PunchPosition(RectTransform& rect, Vec2 punch, float duration, int vibr
 TweenPtr PunchRotation(RectTransform& rect, float degrees, float duration, int vibrato,
                        float elasticity) {
   return StartPath<float>(
-      rect, [&rect] { return rect.localRotation; },
+      rect, [&rect] { return rect.localRotation.value(); },
       [&rect](float v) { rect.localRotation = v; },
       PunchOffsets(degrees, SegmentCount(vibrato, duration), elasticity), duration);
 }

@@ -25,25 +25,25 @@ const void* TargetOf(const Component& component) { return &component; }
 
 Vec2TweenPtr AnchorMinTo(RectTransform& rect, Vec2 end, float duration) {
   return Targeted<Vec2>(
-      &rect, [&rect] { return rect.anchorMin; }, [&rect](Vec2 v) { rect.anchorMin = v; }, end,
+      &rect, [&rect] { return rect.anchorMin.value(); }, [&rect](Vec2 v) { rect.anchorMin = v; }, end,
       duration);
 }
 
 Vec2TweenPtr AnchorMaxTo(RectTransform& rect, Vec2 end, float duration) {
   return Targeted<Vec2>(
-      &rect, [&rect] { return rect.anchorMax; }, [&rect](Vec2 v) { rect.anchorMax = v; }, end,
+      &rect, [&rect] { return rect.anchorMax.value(); }, [&rect](Vec2 v) { rect.anchorMax = v; }, end,
       duration);
 }
 
 Vec2TweenPtr AnchoredPositionTo(RectTransform& rect, Vec2 end, float duration) {
   return Targeted<Vec2>(
-      &rect, [&rect] { return rect.anchoredPosition; },
+      &rect, [&rect] { return rect.anchoredPosition.value(); },
       [&rect](Vec2 v) { rect.anchoredPosition = v; }, end, duration);
 }
 
 Vec2TweenPtr SizeDeltaTo(RectTransform& rect, Vec2 end, float duration) {
   return Targeted<Vec2>(
-      &rect, [&rect] { return rect.sizeDelta; }, [&rect](Vec2 v) { rect.sizeDelta = v; }, end,
+      &rect, [&rect] { return rect.sizeDelta.value(); }, [&rect](Vec2 v) { rect.sizeDelta = v; }, end,
       duration);
 }
 
@@ -61,7 +61,7 @@ Vec2TweenPtr OffsetMaxTo(RectTransform& rect, Vec2 end, float duration) {
 
 Vec2TweenPtr ScaleTo(RectTransform& rect, Vec2 end, float duration) {
   return Targeted<Vec2>(
-      &rect, [&rect] { return rect.localScale; }, [&rect](Vec2 v) { rect.localScale = v; }, end,
+      &rect, [&rect] { return rect.localScale.value(); }, [&rect](Vec2 v) { rect.localScale = v; }, end,
       duration);
 }
 
@@ -71,7 +71,7 @@ Vec2TweenPtr ScaleTo(RectTransform& rect, float end, float duration) {
 
 FloatTweenPtr RotationTo(RectTransform& rect, float degrees, float duration) {
   return Targeted<float>(
-      &rect, [&rect] { return rect.localRotation; },
+      &rect, [&rect] { return rect.localRotation.value(); },
       [&rect](float v) { rect.localRotation = v; }, degrees, duration);
 }
 

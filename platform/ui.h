@@ -110,6 +110,7 @@ class AspectRatioKeeper : public Component {
   enum class Mode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
   Mode mode = Mode::FitInParent;
   float aspectRatio = 1.0f;
+  bool PlacesRectangles() const override { return true; }
 };
 
 // Places the active children in a row or column (applied by the layout step).
@@ -123,6 +124,7 @@ class LayoutGroup : public Component {
   Vec2 childAlignment{0.5f, 0.5f};
   bool controlChildWidth = false;
   bool controlChildHeight = false;
+  bool PlacesRectangles() const override { return true; }
 };
 
 // Confetti: a burst of small coloured pieces that rain from the top edge of the effect's

@@ -134,7 +134,7 @@ void StateGame::OnModeChange(bool isMarkMode) {
     tp::Tweens::Kill(switchPoint);
     switchPoint->node().SetActive(true);
     const float x = isMarkMode ? switchPointOffset : -switchPointOffset;
-    tp::AnchoredPositionTo(*switchPoint, {x, switchPoint->anchoredPosition.y}, kKnobSlide)
+    tp::AnchoredPositionTo(*switchPoint, {x, switchPoint->anchoredPosition->y}, kKnobSlide)
         ->SetEase(tp::Ease::OutBounce)
         ->SetUpdate(true);
   }

@@ -44,8 +44,9 @@ void StrokeMarker::Place() {
     rowBand->anchorMax = {1.0f, top};
   }
   if (lengthTag != nullptr) {
-    lengthTag->anchorMin = lengthTag->anchorMax = {(left + right) / 2, top};
-    lengthTag->anchoredPosition = {0.0f, tagLift + lengthTag->sizeDelta.y / 2};
+    lengthTag->anchorMin = tp::Vec2{(left + right) / 2, top};
+    lengthTag->anchorMax = tp::Vec2{(left + right) / 2, top};
+    lengthTag->anchoredPosition = tp::Vec2{0.0f, tagLift + lengthTag->sizeDelta->y / 2};
   }
   if (lengthText != nullptr) lengthText->text = std::to_string(controller->StrokeLength());
 }

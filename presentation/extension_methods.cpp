@@ -151,7 +151,7 @@ float ExtensionMethods::Left(const tp::RectTransform& rt) { return rt.offsetMin(
 float ExtensionMethods::Bottom(const tp::RectTransform& rt) { return rt.offsetMin().y; }
 
 void ExtensionMethods::UpdateAnchorPosY(tp::RectTransform& rect, float y) {
-  rect.anchoredPosition.y = y;
+  rect.anchoredPosition.SetY(y);
 }
 
 void ExtensionMethods::CopyToClipboard(const std::string& s) {

@@ -12,7 +12,7 @@ ScreenArea UIShifter::CurrentScreenArea() { return g_screen; }
 void UIShifter::Start() {
   const float shift = g_screen.HasCutOut() ? kCutOutShift : kPlainShift;
   for (tp::RectTransform* rect : uiNeedShift)
-    if (rect) rect->anchoredPosition.y -= shift;  // canvas y points up: down is minus
+    if (rect) rect->anchoredPosition -= tp::Vec2{0, shift};  // canvas y points up: down is minus
 }
 
 void UIShifter::RemapReferences(const tp::CloneMap& map) {

@@ -43,7 +43,7 @@ void SetAlpha(tp::Image* image, float alpha) {
 
 // Only the height of a rectangle's scale, as its own tween.
 tp::FloatTweenPtr HeightScaleTo(tp::RectTransform& rect, float end, float duration) {
-  auto tween = tp::To([&rect] { return rect.localScale.y; }, [&rect](float y) { rect.localScale.y = y; }, end,
+  auto tween = tp::To([&rect] { return rect.localScale->y; }, [&rect](float y) { rect.localScale.SetY(y); }, end,
                       duration);
   tween->SetTarget(&rect);
   return tween;

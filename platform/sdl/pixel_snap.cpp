@@ -93,9 +93,9 @@ PixelFrame FrameOf(const RectTransform& rect, const Affine& m, const PixelFrame*
     frame.py = SnapFree(frame.y);
     return frame;
   }
-  frame.px = SnapInParent(frame.x, parent->x, parent->px, rect.anchorMin.x, rect.anchorMax.x);
+  frame.px = SnapInParent(frame.x, parent->x, parent->px, rect.anchorMin->x, rect.anchorMax->x);
   // The output's y runs down: the slot's top is the upper anchor.
-  frame.py = SnapInParent(frame.y, parent->y, parent->py, 1.0f - rect.anchorMax.y, 1.0f - rect.anchorMin.y);
+  frame.py = SnapInParent(frame.y, parent->y, parent->py, 1.0f - rect.anchorMax->y, 1.0f - rect.anchorMin->y);
   return frame;
 }
 

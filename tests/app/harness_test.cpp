@@ -69,6 +69,28 @@ TEST_F(Harness, DumpWritesAStringThatIsNotUtf8) {
   EXPECT_EQ(snapshot["prefs"]["name"], "caf\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD") << "each stray byte is U+FFFD";
 }
 
+// Frame by frame over the hand-over from the splash to pack selection: the first frame of the
+// main scene is already a finished screen (its behaviours have started), never a half-built one.
+TEST_F(Harness, TheFirstFrameAfterTheSplashIsAFinishedScreen) {
+  std::string script = "setpref firstSplash 0\nsetpref finishTut 1\nframes 150\n";
+  constexpr int kFrames = 60;  // the splash ends within this second
+  for (int i = 0; i < kFrames; ++i) script += "frames 1\ndump " + (dir / ("frame" + std::to_string(i) + ".json")).string() + "\n";
+  const RunResult run = RunScript(Write("handover.script", script));
+  ASSERT_EQ(run.status, 0) << run.output;
+  bool splash = false, packs = false;
+  for (int i = 0; i < kFrames; ++i) {
+    std::ifstream in(dir / ("frame" + std::to_string(i) + ".json"));
+    const auto snapshot = nlohmann::json::parse(in);
+    ASSERT_TRUE(snapshot.contains("screen")) << "frame " << i << " shows no screen";
+    splash = splash || snapshot["screen"] == "SPLASH";
+    if (snapshot["screen"] != "PACKSELECTION") continue;
+    packs = true;
+    EXPECT_FALSE(snapshot["packs"].empty()) << "frame " << i;
+    EXPECT_EQ(snapshot["coinsShown"], std::to_string(snapshot["coins"].get<int>())) << "frame " << i;
+  }
+  EXPECT_TRUE(splash && packs) << "the frames do not cover the hand-over";
+}
+
 TEST_F(Harness, FailedExpectStopsWithStatusOneNamingTheLine) {
   const RunResult run = RunScript(Write("fail.script", "setpref diamond 5\nexpect prefs {\"diamond\":6}\nquit\n"));
   EXPECT_EQ(run.status, 1);

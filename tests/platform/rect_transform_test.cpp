@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/node.h"
 #include "platform/scene.h"
 
@@ -75,7 +79,47 @@ TEST_F(RectFixture, KeepingWorldPlacementAcrossParents) {
   const Vec2 after = item.rect().TransformPoint({0, 0});
   EXPECT_NEAR(before.x, after.x, 1e-3);
   EXPECT_NEAR(before.y, after.y, 1e-3);
-  EXPECT_FLOAT_EQ(item.rect().localScale.x, 2);
+  EXPECT_FLOAT_EQ(item.rect().localScale->x, 2);
+}
+
+// The placement is kept between reads: every change above a rectangle must reach it. After each
+// change, a grandchild read before it must agree with a copy of the tree worked out afresh.
+TEST_F(RectFixture, KeptPlacementFollowsEveryChangeAbove) {
+  Node& other = scene.root().AddChild("other");
+  other.rect().sizeDelta = {300, 300};
+  Node& middle = panel.AddChild("middle");
+  middle.rect().anchorMin = {0.2f, 0.1f};
+  middle.rect().anchorMax = {0.8f, 0.9f};
+  middle.rect().sizeDelta = {0, 0};
+  Node& leaf = middle.AddChild("leaf");
+  leaf.rect().anchorMin = {0.5f, 0};
+  leaf.rect().anchorMax = {1, 0.5f};
+  leaf.rect().sizeDelta = {-10, 20};
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"anchorMin", [&] { panel.rect().anchorMin = {0.1f, 0}; }},
+      {"anchorMax", [&] { middle.rect().anchorMax = {1, 1}; }},
+      {"pivot", [&] { middle.rect().pivot = {0, 1}; }},
+      {"anchoredPosition", [&] { panel.rect().anchoredPosition += Vec2{15, -5}; }},
+      {"sizeDelta", [&] { panel.rect().sizeDelta.SetX(640); }},
+      {"offsets", [&] { middle.rect().SetOffsetMin({12, 8}); }},
+      {"scale", [&] { panel.rect().localScale = {2, 0.5f}; }},
+      {"rotation", [&] { middle.rect().localRotation = 30.0f; }},
+      {"screen size", [&] { scene.root().rect().sizeDelta = {720, 1280}; }},
+      {"new parent", [&] { middle.SetParent(&other); }},
+  };
+  for (const auto& [what, change] : changes) {
+    (void)leaf.rect().WorldRect();  // kept from here on
+    change();
+    const Node& fresh = *middle.Instantiate(middle.parent()).child(0);
+    const Rect kept = leaf.rect().WorldRect();
+    const Rect expected = fresh.rect().WorldRect();
+    EXPECT_FLOAT_EQ(kept.x, expected.x) << what;
+    EXPECT_FLOAT_EQ(kept.y, expected.y) << what;
+    EXPECT_FLOAT_EQ(kept.width, expected.width) << what;
+    EXPECT_FLOAT_EQ(kept.height, expected.height) << what;
+    const_cast<Node&>(*fresh.parent()).DestroyImmediate();
+  }
 }
 
 }  // namespace

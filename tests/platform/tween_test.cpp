@@ -167,7 +167,7 @@ TEST_F(TweenTest, DesignerCurveShapesTheTween) {
   // Curve drawn over 0..2 in time: the tween stretches its progress over it.
   AnchorMinTo(rect, {0.0f, 0.0f}, 1.0f)->SetEase(Curve::Linear(0.0f, 0.0f, 2.0f, 1.0f));
   Frames(15);
-  EXPECT_NEAR(rect.anchorMin.x, -0.75f, 1e-4f);
+  EXPECT_NEAR(rect.anchorMin->x, -0.75f, 1e-4f);
 }
 
 // ---- Stopping ----
@@ -364,8 +364,8 @@ TEST_F(TweenTest, PunchSwingsAroundTheStartAndReturnsToIt) {
   float highest = 1.0f, lowest = 1.0f;
   for (int i = 0; i < 30; ++i) {
     Frames(1);
-    highest = std::max(highest, rect.localScale.x);
-    lowest = std::min(lowest, rect.localScale.x);
+    highest = std::max(highest, rect.localScale->x);
+    lowest = std::min(lowest, rect.localScale->x);
   }
   EXPECT_NEAR(highest, 1.2f, 0.02f);
   EXPECT_LT(lowest, 0.95f);

@@ -33,10 +33,10 @@ class PanelTest : public ::testing::Test {
   }
 
   void ExpectAt(tp::Vec2 min, tp::Vec2 max) const {
-    EXPECT_NEAR(panel->anchorMin.x, min.x, 1e-5f);
-    EXPECT_NEAR(panel->anchorMin.y, min.y, 1e-5f);
-    EXPECT_NEAR(panel->anchorMax.x, max.x, 1e-5f);
-    EXPECT_NEAR(panel->anchorMax.y, max.y, 1e-5f);
+    EXPECT_NEAR(panel->anchorMin->x, min.x, 1e-5f);
+    EXPECT_NEAR(panel->anchorMin->y, min.y, 1e-5f);
+    EXPECT_NEAR(panel->anchorMax->x, max.x, 1e-5f);
+    EXPECT_NEAR(panel->anchorMax->y, max.y, 1e-5f);
   }
 
   tp::Node parent{"Parent"};
@@ -78,7 +78,7 @@ TEST_F(PanelTest, ShowOnAHidingPanelStopsTheHideAndStartsAParentAway) {
   bool hidden = false;
   ExtensionMethods::Hide(*panel, eDirection::Bottom, kRestMin, kRestMax, [&] { hidden = true; });
   RealSeconds(0.2f);
-  ASSERT_LT(panel->anchorMin.y, kRestMin.y);
+  ASSERT_LT(panel->anchorMin->y, kRestMin.y);
 
   ExtensionMethods::Show(*panel, eDirection::Left, kRestMin, kRestMax);
   ExpectAt(kRestMin + tp::Vec2{-1, 0}, kRestMax + tp::Vec2{-1, 0});
@@ -119,8 +119,8 @@ TEST_F(PanelTest, ADesignerCurveReplacesTheEase) {
   ExtensionMethods::Show(other, eDirection::Left, kRestMin, kRestMax, {}, {}, tp::Ease::OutCirc,
                          0.4f);
   RealSeconds(0.2f);
-  EXPECT_NEAR(panel->anchorMin.x, kRestMin.x - 0.5f, 0.02f);  // half the time, half the way
-  EXPECT_GT(other.anchorMin.x, kRestMin.x - 0.2f);             // out-circ is nearly there
+  EXPECT_NEAR(panel->anchorMin->x, kRestMin.x - 0.5f, 0.02f);  // half the time, half the way
+  EXPECT_GT(other.anchorMin->x, kRestMin.x - 0.2f);             // out-circ is nearly there
 }
 
 TEST_F(PanelTest, MoveAlitteNudgesFromWhereverThePanelIs) {
@@ -136,7 +136,7 @@ TEST_F(PanelTest, GoBackBeforeTheNudgeEndsSettlesAtRest) {
   ExtensionMethods::MoveAlitte(*panel, eDirection::Right, kRestMin, kRestMax, 0.6f,
                                tp::Ease::OutBack, 0.2f);
   RealSeconds(0.2f);
-  ASSERT_GT(panel->anchorMin.x, kRestMin.x);
+  ASSERT_GT(panel->anchorMin->x, kRestMin.x);
   ExtensionMethods::GoBack(*panel, kRestMin, kRestMax, 0.3f, tp::Ease::OutBack);
   RealSeconds(0.35f);
   ExpectAt(kRestMin, kRestMax);
@@ -203,7 +203,7 @@ TEST(Insets, EachSetterMovesOneEdgeAndChains) {
   EXPECT_EQ(rt.rect().Size(), (tp::Vec2{960, 1940}));
 
   ExtensionMethods::UpdateAnchorPosY(rt, 5);
-  EXPECT_EQ(rt.anchoredPosition.y, 5);
+  EXPECT_EQ(rt.anchoredPosition->y, 5);
 }
 
 TEST(CallbackHelpers, WithChainsListenersAndExecuteSkipsAMissingCallback) {

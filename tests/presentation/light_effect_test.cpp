@@ -42,7 +42,7 @@ class Glint : public ::testing::Test {
   void Seconds(float seconds) {
     for (int i = 0; i < static_cast<int>(std::lround(seconds / kStep)); ++i) tp::Frame::Run(scene, kStep);
   }
-  tp::Vec2 Size() const { return node->rect().sizeDelta; }
+  tp::Vec2 Size() const { return node->rect().sizeDelta.value(); }
 };
 
 TEST_F(Glint, StartsHiddenWithItsPeriodAndCounterDrawnOutOfStep) {

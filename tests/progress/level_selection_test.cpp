@@ -86,8 +86,8 @@ TEST(LevelCardPreview, ShrinksTheShorterSideInProportion) {
     card.PreviewIamgeRectTransform = &preview.rect();
     card.Awake();
     card.UpdatePreviewImageDeltaSize(c.squares);
-    EXPECT_FLOAT_EQ(preview.rect().sizeDelta.x, c.preview.x) << c.squares.x << "x" << c.squares.y;
-    EXPECT_FLOAT_EQ(preview.rect().sizeDelta.y, c.preview.y) << c.squares.x << "x" << c.squares.y;
+    EXPECT_FLOAT_EQ(preview.rect().sizeDelta->x, c.preview.x) << c.squares.x << "x" << c.squares.y;
+    EXPECT_FLOAT_EQ(preview.rect().sizeDelta->y, c.preview.y) << c.squares.x << "x" << c.squares.y;
   }
   const std::vector<std::string> warnings = Log::TakeWarnings();
   ASSERT_EQ(warnings.size(), 6u);

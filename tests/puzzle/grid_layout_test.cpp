@@ -32,13 +32,13 @@ TEST_F(GridLayoutTest, SameSizeReusesEverythingAndANewSizeReusesSquaresAndPooled
   const std::vector<CellBlock*> lines = grid.columns;
   int fits = 0;
   grid.onResizeGrid.push_back([&fits](float) { ++fits; });
-  board.frame().anchoredPosition.x += 1;  // a regeneration would put the frame back
+  board.frame().anchoredPosition += tp::Vec2{1, 0};  // a regeneration would put the frame back
 
   board.Show(EmptyRows(10, 10));
   EXPECT_EQ(grid.cells, squares);
   EXPECT_EQ(grid.columns, lines);
   EXPECT_EQ(fits, 0);
-  EXPECT_EQ(board.frame().anchoredPosition.x, L::kFrameLeft + 1);
+  EXPECT_EQ(board.frame().anchoredPosition->x, L::kFrameLeft + 1);
   tp::Log::TakeWarnings();
 
   board.Show(EmptyRows(15, 10));
@@ -47,8 +47,8 @@ TEST_F(GridLayoutTest, SameSizeReusesEverythingAndANewSizeReusesSquaresAndPooled
   EXPECT_EQ(grid.cells[10]->node().name, "Cell 10x0");
   EXPECT_EQ(grid.cells[10]->coord, (tp::Vec2i{10, 0}));
   EXPECT_EQ(grid.cells[149]->coord, (tp::Vec2i{14, 9}));
-  EXPECT_NEAR(grid.cells[149]->rect().anchorMin.x, 14.0f / 15, 1e-6f);
-  EXPECT_NEAR(grid.cells[149]->rect().anchorMax.y, 0.1f, 1e-6f);
+  EXPECT_NEAR(grid.cells[149]->rect().anchorMin->x, 14.0f / 15, 1e-6f);
+  EXPECT_NEAR(grid.cells[149]->rect().anchorMax->y, 0.1f, 1e-6f);
   EXPECT_EQ(grid.genSize, (tp::Vec2i{15, 10}));
   EXPECT_FALSE(tp::Log::TakeWarnings().empty()) << "a wide board regenerates and says so";
   EXPECT_EQ(fits, 1);
@@ -102,10 +102,10 @@ TEST_F(GridLayoutTest, FrameFitsThePuzzleShapeWithinTheDesignedArea) {
     tp::Log::TakeWarnings();
     heard.clear();
     board.Show(EmptyRows(c.width, c.height));
-    EXPECT_NEAR(board.frame().sizeDelta.x, c.size.x, 0.01f);
-    EXPECT_NEAR(board.frame().sizeDelta.y, c.size.y, 0.01f);
-    EXPECT_NEAR(board.frame().anchoredPosition.x, c.position.x, 0.01f);
-    EXPECT_NEAR(board.frame().anchoredPosition.y, c.position.y, 0.01f);
+    EXPECT_NEAR(board.frame().sizeDelta->x, c.size.x, 0.01f);
+    EXPECT_NEAR(board.frame().sizeDelta->y, c.size.y, 0.01f);
+    EXPECT_NEAR(board.frame().anchoredPosition->x, c.position.x, 0.01f);
+    EXPECT_NEAR(board.frame().anchoredPosition->y, c.position.y, 0.01f);
     EXPECT_NEAR(grid.Offset, c.offset, 0.01f);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], grid.Offset);
@@ -124,7 +124,7 @@ TEST_F(GridLayoutTest, FrameFitsThePuzzleShapeWithinTheDesignedArea) {
     EXPECT_GE(world.x - L::kRowClueWidth, 0.0f);
     EXPECT_LE(world.x + world.width, 1080.0f);
   }
-  EXPECT_NEAR(board.frame().sizeDelta.x, side, 0.01f) << "a wide board keeps the designed width";
+  EXPECT_NEAR(board.frame().sizeDelta->x, side, 0.01f) << "a wide board keeps the designed width";
 }
 
 TEST_F(GridLayoutTest, GroupLinesFollowEveryFifthSquare) {
@@ -250,8 +250,8 @@ TEST_F(GridLayoutTest, AlignPixelsRoundsTheBoardUpToWholePixelsPerSquare) {
   grid.AlignPixelsToScreen();
   const float step = 10.0f * 1.5f;  // ten screen pixels in units
   const float side = L::kFrameSide;
-  EXPECT_NEAR(grid.rect().sizeDelta.x, step * std::ceil(side / step) - side, 1e-3f);
-  EXPECT_NEAR(grid.rect().sizeDelta.y, step * std::ceil(side / step) - side, 1e-3f);
+  EXPECT_NEAR(grid.rect().sizeDelta->x, step * std::ceil(side / step) - side, 1e-3f);
+  EXPECT_NEAR(grid.rect().sizeDelta->y, step * std::ceil(side / step) - side, 1e-3f);
 }
 
 TEST_F(GridLayoutTest, AnEmptyPuzzleLeavesTheBoardAsItWas) {

@@ -334,7 +334,7 @@ TEST_F(SwitchButtonTest, AnAnimatedChangeEndsOnTheNewSideEvenWhenTurnedBackHalfW
 
   widget->UpdateStatus(false, true);
   Seconds(0.1f);
-  EXPECT_GT(widget->switchPoint->anchoredPosition.x, -40.0f) << "still on its way";
+  EXPECT_GT(widget->switchPoint->anchoredPosition->x, -40.0f) << "still on its way";
   widget->UpdateStatus(true, true);
   Seconds(0.25f);
   EXPECT_EQ(widget->background->color, widget->active) << "the colour takes 0.2 s";

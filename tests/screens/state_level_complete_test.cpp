@@ -146,8 +146,8 @@ TEST_F(LevelComplete, ThePictureCoversTheBoardThenTakesTheBoardsShapeOnTheCard) 
 
   Script(kThroughEntrance);
   const Vec2 designed = screen.PreviewImageSizeDelta;
-  EXPECT_NEAR(screen.PreviewIamgeRectTransform->sizeDelta.x, designed.x, 0.01f);
-  EXPECT_NEAR(screen.PreviewIamgeRectTransform->sizeDelta.y, designed.y * 10 / 15, 0.01f);
+  EXPECT_NEAR(screen.PreviewIamgeRectTransform->sizeDelta->x, designed.x, 0.01f);
+  EXPECT_NEAR(screen.PreviewIamgeRectTransform->sizeDelta->y, designed.y * 10 / 15, 0.01f);
   EXPECT_EQ(screen.PreviewIamgeRectTransform->anchoredPosition, (Vec2{0, 0}));
 }
 

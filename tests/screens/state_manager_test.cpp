@@ -153,7 +153,7 @@ TEST_F(StateManagerTest, StartsOnPackSelectionWithEveryOtherCanvasOff) {
 
   // The first screen slides in from the left and its backdrop dims.
   GameState* first = manager->statePackage;
-  EXPECT_LT(first->moveablePanel->anchorMin.x, kRestMin.x);
+  EXPECT_LT(first->moveablePanel->anchorMin->x, kRestMin.x);
   Seconds(0.5f);
   ExpectNear(first->moveablePanel->anchorMin, kRestMin);
   ExpectNear(first->moveablePanel->anchorMax, kRestMax);
@@ -376,7 +376,7 @@ TEST_F(StateManagerTest, ClosingAllPopupsLeavesANudgedScreenAside) {
   manager->ExitPopUpAll();
   Seconds(0.5f);
   EXPECT_EQ(journal, std::vector<std::string>{"SETTING exit animated"});
-  EXPECT_NEAR(Screen("GAME")->moveablePanel->anchorMin.x, kRestMin.x + 0.2f, 1e-5f);
+  EXPECT_NEAR(Screen("GAME")->moveablePanel->anchorMin->x, kRestMin.x + 0.2f, 1e-5f);
 }
 
 TEST_F(StateManagerTest, PanelsSlideInRealTimeWhileTheStepsWaitInGameTime) {

@@ -63,7 +63,7 @@ TEST_F(GuidedPuzzle, RowsHangTheirSquaresWithoutMovingThemAndGiveThemBack) {
   for (Cell* square : Board().cells) {
     EXPECT_TRUE(square->node().IsDescendantOf(&Row(square->coord.y).node()));
     const RectTransform& r = square->rect();
-    for (float a : {r.anchorMin.x, r.anchorMin.y, r.anchorMax.x, r.anchorMax.y}) {
+    for (float a : {r.anchorMin->x, r.anchorMin->y, r.anchorMax->x, r.anchorMax->y}) {
       EXPECT_GE(a, -1e-4f);
       EXPECT_LE(a, 1.0f + 1e-4f);
     }
@@ -79,7 +79,7 @@ TEST_F(GuidedPuzzle, ALessonsRowComesInATextChangeLaterDroppingFromAbove) {
   EXPECT_FALSE(Row(1).node().activeSelf());
   Script("wait 0.1");
   EXPECT_TRUE(Row(1).node().activeSelf());
-  EXPECT_GT(Row(1).rect().anchoredPosition.y, 0.0f);
+  EXPECT_GT(Row(1).rect().anchoredPosition->y, 0.0f);
   EXPECT_EQ(Step(), 5) << "the game's own paint of row 1 counts as the change step 4 waits for";
   Script("wait 0.6");
   EXPECT_EQ(Row(1).rect().anchoredPosition, (Vec2{0.0f, 0.0f}));
@@ -92,7 +92,7 @@ TEST_F(GuidedPuzzle, TheDialogGrowsForTheFourLineTextBeforeItShows) {
   EXPECT_EQ(dialog.sizeDelta, TutorialController::kDialog);
   Script("tapcell 2 1\ntapcell 4 1\nframes 6");
   ASSERT_EQ(Step(), 7);
-  EXPECT_GT(dialog.sizeDelta.y, TutorialController::kDialog.y);
+  EXPECT_GT(dialog.sizeDelta->y, TutorialController::kDialog.y);
   EXPECT_EQ(Tutorial().TextTutorial->text, TutorialController::tuto02);
   Script("wait 0.3");
   EXPECT_EQ(dialog.sizeDelta, TutorialController::kTallDialog);
@@ -114,7 +114,7 @@ TEST_F(GuidedPuzzle, StartingAHandLoopStopsTheOneThatRuns) {
   Script("wait 0.5");
   ASSERT_TRUE(Tutorial().HandLoopRuns());
   EXPECT_NE(Tutorial().SequenceHand, toggleLoop);
-  EXPECT_EQ(Tutorial().Hand->anchoredPosition.y, Tutorial().V2Row1Start.y) << "the hand strokes along row 0";
+  EXPECT_EQ(Tutorial().Hand->anchoredPosition->y, Tutorial().V2Row1Start.y) << "the hand strokes along row 0";
 }
 
 // The dialog's entrance ends with the hand over the switch; a player who switched before that
@@ -126,7 +126,7 @@ TEST_F(GuidedPuzzle, AQuickSwitchKeepsTheToggleHandFromComingBack) {
   PlayTo(2);
   Script("wait 1");
   ASSERT_TRUE(Tutorial().HandLoopRuns());
-  EXPECT_EQ(Tutorial().Hand->anchoredPosition.y, Tutorial().V2Row1Start.y);
+  EXPECT_EQ(Tutorial().Hand->anchoredPosition->y, Tutorial().V2Row1Start.y);
 }
 
 TEST_F(GuidedPuzzle, TheLastRowComesInThenTheColumnsRiseIntoPlace) {
@@ -137,7 +137,7 @@ TEST_F(GuidedPuzzle, TheLastRowComesInThenTheColumnsRiseIntoPlace) {
   EXPECT_TRUE(Row(4).node().activeSelf());
   for (int x = 0; x < 5; ++x) {
     EXPECT_TRUE(Column(x).node().activeSelf());
-    EXPECT_LT(Column(x).rect().anchoredPosition.y, 0.0f) << x;
+    EXPECT_LT(Column(x).rect().anchoredPosition->y, 0.0f) << x;
   }
   Script("wait 0.5");
   for (int x = 0; x < 5; ++x) EXPECT_EQ(Column(x).rect().anchoredPosition, (Vec2{0.0f, 0.0f})) << x;

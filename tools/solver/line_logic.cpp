@@ -89,12 +89,24 @@ bool MatchesClue(std::span<const int> clue, std::span<const Cell> line) {
   return j == clue.size();
 }
 
-// The complete line logic by dynamic programming over prefixes and suffixes:
-// O(length × clue count).
+// The complete line logic by dynamic programming over prefixes and suffixes. A split "the first
+// j numbers before square i" is only worked out where it can fit at all (the numbers before i
+// packed tight, the others after it packed tight), a band as wide as the line's free room, so a
+// long line with many numbers and little room costs O(length + clue count × room).
 bool SolveByPlacements(std::span<const int> clue, std::span<Cell> line, LineScratch& s) {
   const int L = static_cast<int>(line.size());
   const int k = static_cast<int>(clue.size());
   const int W = k + 1;
+
+  // Band of split j: squares minLen[j] .. maxLen[j].
+  s.minLen.resize(W);
+  s.maxLen.resize(W);
+  s.minLen[0] = 0;
+  for (int j = 1; j <= k; ++j) s.minLen[j] = s.minLen[j - 1] + clue[j - 1] + (j > 1 ? 1 : 0);
+  s.maxLen[k] = L;
+  for (int j = k - 1; j >= 0; --j) s.maxLen[j] = (j == k - 1 ? L : s.maxLen[j + 1] - 1) - clue[j];
+  const int* minLen = s.minLen.data();
+  const int* maxLen = s.maxLen.data();
 
   s.emptyPrefix.assign(L + 1, 0);
   for (int i = 0; i < L; ++i) s.emptyPrefix[i + 1] = s.emptyPrefix[i] + (line[i] == Cell::Empty);
@@ -106,9 +118,13 @@ bool SolveByPlacements(std::span<const int> clue, std::span<Cell> line, LineScra
   s.fwd.assign(static_cast<std::size_t>(L + 1) * W, 0);
   std::uint8_t* f = s.fwd.data();
   f[0] = 1;
+  int jFirst = 0;
+  int jLast = 0;
   for (int i = 1; i <= L; ++i) {
     const bool gapOk = notSolid(i - 1);
-    for (int j = 0; j <= k; ++j) {
+    while (jLast < k && minLen[jLast + 1] <= i) ++jLast;
+    while (maxLen[jFirst] < i) ++jFirst;
+    for (int j = jFirst; j <= jLast; ++j) {
       bool v = gapOk && f[(i - 1) * W + j];
       if (!v && j > 0) {
         const int start = i - clue[j - 1];
@@ -125,9 +141,13 @@ bool SolveByPlacements(std::span<const int> clue, std::span<Cell> line, LineScra
   s.bwd.assign(static_cast<std::size_t>(L + 1) * W, 0);
   std::uint8_t* g = s.bwd.data();
   g[L * W + k] = 1;
+  jFirst = k;
+  jLast = k;
   for (int i = L - 1; i >= 0; --i) {
     const bool gapOk = notSolid(i);
-    for (int j = 0; j <= k; ++j) {
+    while (jLast > 0 && minLen[jLast] > i) --jLast;
+    while (jFirst > 0 && maxLen[jFirst - 1] >= i) --jFirst;
+    for (int j = jFirst; j <= jLast; ++j) {
       bool v = gapOk && g[(i + 1) * W + j];
       if (!v && j < k) {
         const int end = i + clue[j];
@@ -141,9 +161,13 @@ bool SolveByPlacements(std::span<const int> clue, std::span<Cell> line, LineScra
 
   // A square can be empty when a prefix before it and a suffix after it share the clue split.
   s.canEmpty.assign(L, 0);
+  jFirst = 0;
+  jLast = 0;
   for (int i = 0; i < L; ++i) {
+    while (jLast < k && minLen[jLast + 1] <= i) ++jLast;
+    while (maxLen[jFirst] < i) ++jFirst;
     if (!notSolid(i)) continue;
-    for (int j = 0; j <= k; ++j) {
+    for (int j = jFirst; j <= jLast; ++j) {
       if (f[i * W + j] && g[(i + 1) * W + j]) {
         s.canEmpty[i] = 1;
         break;
@@ -154,7 +178,10 @@ bool SolveByPlacements(std::span<const int> clue, std::span<Cell> line, LineScra
   s.solidCover.assign(L + 1, 0);
   for (int j = 0; j < k; ++j) {
     const int len = clue[j];
-    for (int start = 0; start + len <= L; ++start) {
+    // Number j starts where the numbers before it end (packed tight, then a gap) at the earliest,
+    // and where the ones after it still fit at the latest.
+    const int first = j == 0 ? 0 : minLen[j] + 1;
+    for (int start = first; start <= maxLen[j]; ++start) {
       const int end = start + len;
       if (!placeable(start, end)) continue;
       const bool before = start == 0 ? (j == 0) : (notSolid(start - 1) && f[(start - 1) * W + j]);

@@ -17,6 +17,9 @@ struct LineScratch {
   std::vector<std::uint8_t> bwd;  // bwd[i][j]: squares i..L-1 hold clue numbers j..k-1
   std::vector<int> solidCover;    // difference array: valid placements covering a square
   std::vector<std::uint8_t> canEmpty;
+  std::vector<int> minLen;  // the fewest squares that hold clue numbers 0..j-1
+  std::vector<int> maxLen;  // the most squares before the numbers j..k-1 packed at the end
+
 };
 
 // Solves `line` in place (see SolveLine). Decided squares at both ends are settled first and

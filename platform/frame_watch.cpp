@@ -1,0 +1,107 @@
+#include "platform/frame_watch.h"
+
+#include <bit>
+#include <functional>
+#include <string_view>
+
+#include "platform/input.h"
+#include "platform/main_thread.h"
+#include "platform/node.h"
+#include "platform/routine.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+#include "platform/video.h"
+
+namespace tp {
+
+namespace {
+
+// Order-dependent mixing of 64-bit words.
+class Hasher {
+ public:
+  void Add(std::uint64_t v) { h_ = (h_ ^ v) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL; }
+  void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+  void Add(bool v) { Add(static_cast<std::uint64_t>(v)); }
+  void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
+  void Add(const void* p) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
+  void Add(Color c) {
+    Add(c.r);
+    Add(c.g);
+    Add(c.b);
+    Add(c.a);
+  }
+  void Add(std::string_view s) { Add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(s))); }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 0xcbf29ce484222325ULL;
+};
+
+void AddComponent(Hasher& h, const Component& c, bool& animating) {
+  h.Add(c.enabled());
+  if (const auto* graphic = dynamic_cast<const Graphic*>(&c)) h.Add(graphic->color);
+  if (const auto* image = dynamic_cast<const Image*>(&c)) {
+    h.Add(image->sprite.get());
+    h.Add(static_cast<int>(image->type));
+    h.Add(static_cast<int>(image->fillMethod));
+    h.Add(image->fillOrigin);
+    h.Add(image->fillClockwise);
+    h.Add(image->fillAmount);
+    h.Add(image->preserveAspect);
+  } else if (const auto* raw = dynamic_cast<const RawImage*>(&c)) {
+    h.Add(raw->texture.get());
+  } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
+    h.Add(std::string_view(text->text));
+    h.Add(text->fontSize);
+    h.Add(static_cast<int>(text->alignment));
+    h.Add(text->wrap);
+    h.Add(text->richText);
+    h.Add(text->bold);
+    h.Add(text->lineSpacing);
+  } else if (const auto* group = dynamic_cast<const OpacityGroup*>(&c)) {
+    h.Add(group->alpha);
+    h.Add(group->ignoreParentGroups);
+  } else if (const auto* canvas = dynamic_cast<const Canvas*>(&c)) {
+    h.Add(canvas->sortingOrder);
+  } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(&c)) {
+    animating = animating || (c.enabled() && effect->IsAlive());
+  } else if (const auto* video = dynamic_cast<const VideoPlayer*>(&c)) {
+    animating = animating || (c.enabled() && video->isPlaying());
+  }
+}
+
+void AddTree(Hasher& h, Node& node, bool& animating) {
+  if (!node.activeSelf() || node.destroyPending()) return;
+  h.Add(&node);
+  const Affine m = node.rect().LocalToWorld();
+  const Rect r = node.rect().rect();
+  for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, r.x, r.y, r.width, r.height}) h.Add(v);
+  for (const auto& c : node.components()) AddComponent(h, *c, animating);
+  h.Add(static_cast<int>(node.children().size()));
+  for (const auto& child : node.children()) AddTree(h, *child, animating);
+}
+
+}  // namespace
+
+std::uint64_t FrameWatch::Signature(Node& root, bool& animating) {
+  Hasher h;
+  AddTree(h, root, animating);
+  return h.value();
+}
+
+bool FrameWatch::ShouldDraw(Node& root) {
+  // Routines waiting for time or a condition need no frame before they are due: a condition
+  // is checked at the next wake.
+  const bool running = Tweens::ActiveCount() > 0 || MainThread::Pending() > 0 || Input::IsPointerDown();
+  bool animating = false;
+  const std::uint64_t shown = Signature(root, animating);
+  const bool changed = force_ || !known_ || shown != drawn_;
+  sleepSeconds_ = running || animating || changed ? 0.0f : Routines::RealSecondsUntilDue();
+  force_ = false;
+  drawn_ = shown;
+  known_ = true;
+  // Confetti moves inside its component: drawn every frame while it plays.
+  return changed || animating;
+}
+
+}  // namespace tp
