@@ -1,6 +1,8 @@
 #include "platform/sdl/fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 
@@ -14,6 +16,8 @@ constexpr const char* kInstallHint = " (the font package fonts-dejavu-core provi
 
 }  // namespace
 
+// The browser build finds its fonts without fontconfig (platform/web/font_files.cpp).
+#ifndef __EMSCRIPTEN__
 std::filesystem::path FindFontFile(const std::string& pattern, std::string& error) {
   if (!FcInit()) {
     error = "fontconfig cannot start";
@@ -40,6 +44,7 @@ std::filesystem::path FindFontFile(const std::string& pattern, std::string& erro
   }
   return file;
 }
+#endif
 
 Fonts::Fonts(std::filesystem::path regular, std::filesystem::path bold)
     : regular_(std::move(regular)), bold_(std::move(bold)) {
