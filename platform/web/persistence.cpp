@@ -21,7 +21,7 @@ std::string Signature() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(g_folder, ec)) {
     if (!entry.is_regular_file(ec)) continue;
     const auto time = std::filesystem::last_write_time(entry.path(), ec).time_since_epoch().count();
-    text += entry.path().string() + ':' + std::to_string(entry.file_size(ec)) + ':' + std::to_string(time) + ';';
+    text += entry.path().string() + ':' + std::to_string(static_cast<long long>(entry.file_size(ec))) + ':' + std::to_string(static_cast<long long>(time)) + ';';
   }
   return text;
 }

@@ -7,17 +7,19 @@ set(TESSAPLOT_WEB_STAGE "" CACHE PATH "the folder of the files preloaded into th
 list(APPEND CMAKE_FIND_ROOT_PATH "${TESSAPLOT_WEB_SYSROOT}")
 list(APPEND CMAKE_PREFIX_PATH "${TESSAPLOT_WEB_SYSROOT}")
 
-find_package(SDL2 REQUIRED CONFIG)
-find_package(SDL2_image REQUIRED CONFIG)
-find_package(SDL2_ttf REQUIRED CONFIG)
-find_package(SDL2_mixer REQUIRED CONFIG)
+# Ours, not the SDL2 config in emscripten's own sysroot, which asks for its downloaded port.
+foreach(package SDL2 SDL2_image SDL2_ttf SDL2_mixer)
+  find_package(${package} REQUIRED CONFIG PATHS "${TESSAPLOT_WEB_SYSROOT}/lib/cmake" NO_DEFAULT_PATH)
+endforeach()
 find_package(SQLite3 REQUIRED)
 # Header-only; scripts/web puts the Debian package's headers in the stage.
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${TESSAPLOT_WEB_STAGE}/include")
 
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Routines hand over from one coroutine to the next by tail calls, which browsers have run since
+# 2023 (Chrome 112, Firefox 121, Safari 18.2).
+add_compile_options(-fexceptions -mtail-call)
+add_link_options(-fexceptions -mtail-call)
 
 function(tessaplot_web_sources out)
   set(all)
