@@ -59,6 +59,8 @@ target_link_libraries(tessaplot PRIVATE tessaplot_game tessaplot_backends)
 target_link_options(tessaplot PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMAX_WEBGL_VERSION=2
+  --js-library "${CMAKE_SOURCE_DIR}/platform/web/page_library.js"
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[tessaplot_sdl_helpers]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,UTF8ToString]"
   "-sEXPORTED_FUNCTIONS=[_main,_tessaplot_snapshot,_tessaplot_command,_tessaplot_page_hidden,_tessaplot_back]"
   --preload-file "${TESSAPLOT_WEB_STAGE}/files@/")
