@@ -1,6 +1,9 @@
 #include "app/app.h"
 
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 #include "app/game_app.h"
 #include "app/options.h"
@@ -11,9 +14,20 @@ namespace tp {
 
 namespace {
 
+// Why a script path names no script file, in a word the user recognises.
+std::string NotAScript(const std::filesystem::path& script) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(script, ec);
+  if (!std::filesystem::exists(status)) return "no such file";
+  if (std::filesystem::is_directory(status)) return "a folder, not a file";
+  return "not a regular file";
+}
+
 int RunHeadless(const Options& options) {
-  if (!std::filesystem::is_regular_file(options.script)) {
-    std::cerr << "tessaplot: cannot read the script " << options.script.string() << " (no such file)\n";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(options.script, ec)) {
+    std::cerr << "tessaplot: cannot read the script " << options.script.string() << " (" << NotAScript(options.script)
+              << ")\n";
     return 2;
   }
   headless::Backend backend;

@@ -6,9 +6,13 @@
 
 #include "app/game_app.h"
 #include "app/harness_hooks.h"
+#include "app/script_runner.h"
 #include "platform/node.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+#include "play/game_controller.h"
 #include "play/state_game.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
@@ -46,11 +50,43 @@ void HandOverFromSplash(Scene& scene) {
   loader->node().DestroyImmediate();
 }
 
+// From any screen: pop-ups close and the game screen comes. Before the state machine has started
+// it opens the game screen by itself (the splash's hand-over made that its first screen).
+void ShowGameScreen() {
+  StateManager* states = StateManager::instance();
+  if (states == nullptr || states->CurrentState() == nullptr) return;
+  if (!states->ShowingPopups().empty()) states->ExitPopUpAll();
+  if (states->CurrentStateName() != "GAME") states->LoadState("GAME");
+}
+
+// The preview's title and size badge name the picture itself, not a level played before it.
+void TitlePreview(StateGame& game, const Picture& picture) {
+  tp::Tweens::Kill(&game);  // the badge of a level loaded a moment ago
+  if (game.LevelInfo) {
+    game.LevelInfo->text = picture.name;
+    game.LevelInfo->node().SetActive(true);
+  }
+  if (game.Size) game.Size->text = std::to_string(picture.width) + "X" + std::to_string(picture.height);
+  if (game.SizeHolder) game.SizeHolder->SetActive(true);
+  if (game.SizeInfo) game.SizeInfo->node().SetActive(true);
+}
+
 nlohmann::json LineField(const Grid& grid, bool rows, auto field) {
   nlohmann::json lines = nlohmann::json::array();
   const size_t width = static_cast<size_t>(grid.size.x);
   for (size_t u = rows ? width : 0; u < (rows ? grid.columns.size() : width); ++u) lines.push_back(field(*grid.columns[u]));
   return lines;
+}
+
+// The squares' area in script coordinates: top-left corner, width and height in design units.
+nlohmann::json FrameField(const Grid& grid) {
+  const Vec2 farCorner{grid._cellSize.x * static_cast<float>(grid.size.x), -grid._cellSize.y * static_cast<float>(grid.size.y)};
+  const Vec2 topLeft = CanvasToScript(grid.rect().TransformPoint({0, 0}));
+  const Vec2 bottomRight = CanvasToScript(grid.rect().TransformPoint(farCorner));
+  return {{"x", ScriptUnits(topLeft.x)},
+          {"y", ScriptUnits(topLeft.y)},
+          {"width", ScriptUnits(bottomRight.x - topLeft.x)},
+          {"height", ScriptUnits(bottomRight.y - topLeft.y)}};
 }
 
 }  // namespace
@@ -82,8 +118,10 @@ bool ShowPuzzleFile(GameApp& app, const std::filesystem::path& file, std::string
     return false;
   }
   HandOverFromSplash(scene);
+  ShowGameScreen();
   screen->SetActive(true);
   grid->SetupForData(PictureData(*picture));
+  if (auto* game = screen->Get<StateGame>()) TitlePreview(*game, *picture);
   return true;
 }
 
@@ -106,6 +144,11 @@ std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
   };
   const auto complete = [](const CellBlock& line) { return nlohmann::json(line.isComplete); };
 
+  const GameController* controller = GameController::instance();
+  const bool stroke = controller != nullptr && controller->IsStrokeDown();
+  nlohmann::json highlight = nullptr;
+  if (stroke) highlight = {{"column", controller->StrokeEnd().x}, {"row", controller->StrokeEnd().y}};
+
   return nlohmann::json{
       {"width", grid->size.x},
       {"height", grid->size.y},
@@ -113,6 +156,9 @@ std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
       {"clues", {{"columns", LineField(*grid, false, numbers)}, {"rows", LineField(*grid, true, numbers)}}},
       {"marked", {{"columns", LineField(*grid, false, marks)}, {"rows", LineField(*grid, true, marks)}}},
       {"complete", {{"columns", LineField(*grid, false, complete)}, {"rows", LineField(*grid, true, complete)}}},
+      {"frame", FrameField(*grid)},
+      {"highlight", highlight},
+      {"stroke", stroke ? controller->StrokeLength() : 0},
   };
 }
 

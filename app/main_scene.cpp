@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "design/board_design.h"
 #include "design/currency_overlay_design.h"
+#include "design/debug_label_design.h"
 #include "design/failure_popups_design.h"
 #include "design/game_screen_design.h"
 #include "design/house_ads_design.h"
@@ -34,6 +35,7 @@
 #include "platform/ui.h"
 #include "play/game_controller.h"
 #include "play/state_game.h"
+#include "play/stroke_marker.h"
 #include "presentation/pool_manager.h"
 #include "presentation/vibrate_manager.h"
 #include "progress/level_selection.h"
@@ -98,6 +100,7 @@ StateGame& BuildGameScreen(Node& main) {
   controller.ConfettiRain = &design::BuildConfetti(screen);
   controller.TutorialLevel = TutorialPicture("TutorialLevel Ice Cube.png");
   controller.TutorialResult = TutorialPicture("TutorialResult Ice Cube.png");
+  design::BuildStrokeMarker(*grid).controller = &controller;
 
   // Every square reports to the play controller; copies of the template keep the binding.
   grid->cellTemplate->onUpdated.push_back([](Cell& cell) {
@@ -191,7 +194,6 @@ Node& BuildMainContent(Node& root, const Options& options, const PackManifest& m
   auto& controller = *game.node().Get<GameController>();
   StateLevelComplete& complete = design::BuildLevelComplete(main, *controller.grid->GridRectTransform);
   controller.stateLevelComplete = &complete;
-  design::BuildShareNote(main);
 
   Node& managers = main.AddChild("Managers");
   auto& tutorial = managers.AddChild("TutorialController").Add<TutorialController>();
@@ -262,6 +264,9 @@ void BuildMainScene(Scene& scene, const Options& options) {
   const PackManifest manifest = PackManifest::Read(catalogue).value_or(PackManifest{catalogue, {}});
   Node& main = BuildMainContent(scene.root(), options, manifest);
   Node& splash = design::BuildSplash(scene.root()).node();
+  // Over the splash and every screen: the splash's privacy link may need the note too.
+  design::BuildShareNote(scene.root());
+  if (options.developer) design::BuildDebugLabel(scene.root());
   SceneLoading::Register(kMainSceneIndex, {[manifest] { return LoadingSteps(manifest); }, [&main, &splash] {
                                              main.SetActive(true);
                                              splash.Destroy();

@@ -12,16 +12,21 @@ const char* const kUsage =
     "       tessaplot --headless --script FILE [OPTION...]  run a script with no window (tests, machines\n"
     "                                                     without a display)\n"
     "options:\n"
-    "  --data-dir DIR            where the saved game and the log live\n"
+    "  --data-dir DIR            where the saved game and the log live (default:\n"
+    "                            $XDG_DATA_HOME/tessaplot, else ~/.local/share/tessaplot)\n"
     "  --assets DIR              the game's assets folder\n"
     "  --packs DIR               replace the pack catalogue with DIR/packs.json and its folders\n"
     "  --seed N                  seed of the random source\n"
-    "  --developer               turns the developer keys F, S, A on in the window\n"
-    "                            (the headless harness always has them)\n"
+    "  --developer               turns the developer keys F, S, A on in the window (the headless\n"
+    "                            harness always has them) and shows the debug label, the whole\n"
+    "                            seconds since the timed event FreeCoin (window or headless)\n"
     "  --level PACKID:INDEX      start that level after the splash (-1: the next playable one)\n"
     "  --remote-config FILE|URL  read the remote settings from there\n"
     "  --setting KEY=VALUE       override one entry of assets/settings.json for this run (repeatable)\n"
     "  --help                    print this text\n"
+    "keys in the window: Escape is the back key; arrows move a cursor square, Space writes on it\n"
+    "with the chosen pen, X crosses it, Shift+arrows carry the stroke on, Tab switches the pen,\n"
+    "H toggles hint mode, Ctrl+Z undoes (classic mode)\n"
     "script commands, one a line (# starts a comment; points in design units of the 1080 x 1920\n"
     "canvas, origin top left, y down; squares as column and row from the top left):\n"
     "  wait S | frames N | tap X Y | down X Y | move X Y | up X Y | tapcell X Y\n"
@@ -36,7 +41,10 @@ const char* const kUsage =
     "                   which the game receives in the next frame, in order\n"
     "  settle [S]       run frames at real pace until no work runs off the main thread (HTTP,\n"
     "                   fetches, file writes, decoding, SDK threads) and nothing waits for it;\n"
-    "                   fails (exit 1) after S real seconds (10 by default), naming what is busy\n";
+    "                   fails (exit 1) after S real seconds (10 by default), naming what is busy\n"
+    "a fresh data folder starts on the first-run panel (press SceneLoader.AcceptClicked) and the\n"
+    "guided puzzle; setpref firstSplash 0 and setpref finishTut 1 skip both. The snapshot's\n"
+    "\"buttons\" lists the handlers press can reach, with their centres\n";
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "app/game_app.h"
 #include "app/harness_ads.h"
+#include "app/harness_buttons.h"
 #include "app/harness_hooks.h"
 #include "app/level_start.h"
 #include "platform/background_work.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/hit_test.h"
 #include "platform/http.h"
 #include "platform/input.h"
 #include "platform/main_thread.h"
@@ -37,27 +37,16 @@ std::string FormatSeconds(float seconds) {
   return text.str();
 }
 
-// Buttons bound to a handler, the one drawn on top first.
-void CollectButtons(Node& node, const std::string& handler, bool isCanvasRoot, std::vector<Button*>& out) {
-  if (!node.activeSelf()) return;
-  if (!isCanvasRoot)
-    if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) return;
-  const auto& children = node.children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) CollectButtons(**it, handler, false, out);
-  if (auto* button = node.Get<Button>(); button && button->enabled() && button->HasHandler(handler))
-    out.push_back(button);
-}
-
-Node* ClickReceiver(Node* hit) {
-  for (Node* n = hit; n; n = n->parent())
-    for (auto& c : n->components())
-      if (c->enabled() && dynamic_cast<PointerClickHandler*>(c.get())) return n;
-  return nullptr;
-}
-
 }  // namespace
 
 Vec2 ScriptToCanvas(float x, float y) { return {x, kCanvasHeight - y}; }
+Vec2 CanvasToScript(Vec2 canvasPoint) { return {canvasPoint.x, kCanvasHeight - canvasPoint.y}; }
+
+nlohmann::json ScriptUnits(float value) {
+  const double tenths = std::round(static_cast<double>(value) * 10.0);
+  if (std::fmod(tenths, 10.0) == 0.0) return static_cast<long long>(tenths / 10.0);
+  return tenths / 10.0;
+}
 
 ScriptRunner::ScriptRunner(GameApp& app, headless::Backend& backend) : app_(app), backend_(backend) {}
 
@@ -111,28 +100,11 @@ nlohmann::json ScriptRunner::Snapshot() {
   return BuildSnapshot(app_, backend_.record(), events_);
 }
 
-// Buttons bound to the handler that a tap at their centre reaches, the one drawn on top first.
-std::vector<Button*> ScriptRunner::ReachableButtons(const std::string& handler, bool& anyShown) {
-  std::vector<Button*> buttons;
-  for (Canvas* canvas : CanvasesTopFirst(app_.scene().root())) CollectButtons(canvas->node(), handler, true, buttons);
-  anyShown = !buttons.empty();
-  std::vector<Button*> reachable;
-  for (Button* button : buttons)
-    if (button->IsInteractable() && ClickReceiver(Input::HitTest(button->rect().WorldRect().Center())) == &button->node())
-      reachable.push_back(button);
-  return reachable;
-}
-
 bool ScriptRunner::Press(const std::string& handler, std::optional<int> nth, std::string& error) {
   bool anyShown = false;
-  std::vector<Button*> buttons = ReachableButtons(handler, anyShown);
+  std::vector<Button*> buttons = ReachableButtons(app_.scene(), handler, anyShown);
   if (nth) {
-    // Reading order of their centres: top to bottom (canvas y falls), then left to right.
-    std::stable_sort(buttons.begin(), buttons.end(), [](Button* a, Button* b) {
-      const Vec2 pa = a->rect().WorldRect().Center(), pb = b->rect().WorldRect().Center();
-      if (std::abs(pa.y - pb.y) > 0.5f) return pa.y > pb.y;
-      return pa.x < pb.x;
-    });
+    SortInReadingOrder(buttons);
     if (*nth >= static_cast<int>(buttons.size())) {
       error = "only " + std::to_string(buttons.size()) + " reachable button(s) are bound to " + handler;
       return false;

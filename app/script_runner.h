@@ -36,7 +36,6 @@ class ScriptRunner {
   void Frames(int count);
   void Tap(Vec2 canvasPoint);
   bool Press(const std::string& handler, std::optional<int> nth, std::string& error);
-  std::vector<Button*> ReachableButtons(const std::string& handler, bool& anyShown);
   bool Settle(float seconds, std::string& error);
   bool DragCells(int x1, int y1, int x2, int y2, std::string& error);
 
@@ -48,5 +47,9 @@ class ScriptRunner {
 
 // Script coordinates: origin top-left, y down, design units → canvas units (y up).
 Vec2 ScriptToCanvas(float x, float y);
+// Canvas units (y up) → script coordinates (origin top-left, y down).
+Vec2 CanvasToScript(Vec2 canvasPoint);
+// A position or length for the snapshot: a whole number where it is one, else to a tenth of a unit.
+nlohmann::json ScriptUnits(float value);
 
 }  // namespace tp

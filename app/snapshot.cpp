@@ -3,6 +3,7 @@
 #include "app/game_app.h"
 #include "app/harness_ads.h"
 #include "app/harness_board.h"
+#include "app/harness_buttons.h"
 #include "app/harness_coins.h"
 #include "app/harness_complete.h"
 #include "app/harness_level.h"
@@ -12,6 +13,7 @@
 #include "app/harness_tutorial.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
+#include "presentation/debug_label.h"
 #include "screens/scene_loader.h"
 
 namespace tp {
@@ -48,6 +50,9 @@ nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const
   AddAdsSnapshot(snapshot, app.scene());
   AddServicesSnapshot(snapshot, app.scene());
   if (auto board = BoardSnapshot(app.scene())) snapshot["board"] = std::move(*board);
+  snapshot["buttons"] = ButtonsSnapshot(app.scene());
+  if (const DebugLabel* debug = DebugLabel::instance(); debug && debug->IsShown())
+    snapshot["debug"] = {{"freeCoin", debug->shownSeconds()}};
   snapshot["prefs"] = PrefsSection(app.prefs());
   snapshot["sounds"] = record.sounds;
   snapshot["haptics"] = record.haptics;

@@ -9,6 +9,7 @@
 #include "platform/node.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
+#include "play/stroke_marker.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
 #include "puzzle/grid.h"
@@ -37,6 +38,11 @@ constexpr float kClueNumberGap = 6;
 constexpr float kColumnNumbersNearBoard = 7;
 constexpr float kRowNumbersNearBoard = 9;
 constexpr float kNumbersFarEnd = 3;
+// The stroke's length tag: a small pill a little above the touched square.
+constexpr float kStrokeTagWidth = 104;
+constexpr float kStrokeTagHeight = 76;
+constexpr float kStrokeTagFontSize = 46;
+constexpr float kStrokeTagLift = 16;
 
 tp::SpriteRef Icon(const std::string& name, const std::string& file) {
   auto sprite = std::make_shared<tp::Sprite>();
@@ -203,6 +209,35 @@ Grid& BuildBoard(tp::Node& screen) {
   grid.rowTemplate = &BuildClueLineTemplate(RowClueContainer(board), grid, CellBlock::Direction::Row);
   for (int i = 0; i < static_cast<int>(grid.dividers.size()); ++i) grid.dividers[static_cast<size_t>(i)] = &GroupLine(board, i);
   return grid;
+}
+
+StrokeMarker& BuildStrokeMarker(Grid& grid) {
+  tp::Node& board = grid.node();
+  auto& marker = board.Add<StrokeMarker>();
+  marker.grid = &grid;
+
+  // A band covers one column (or row) of squares and runs on over its clue line.
+  tp::Node& column = Stretch(board, "StrokeColumn");
+  column.rect().SetOffsetMax({0, L::kClueGap + L::kColumnClueHeight});
+  Plain(column, bp::kStrokeBand);
+  tp::Node& row = Stretch(board, "StrokeRow");
+  row.rect().SetOffsetMin({-(L::kClueGap + L::kRowClueWidth), 0});
+  Plain(row, bp::kStrokeBand);
+
+  tp::Node& tag = board.AddChild("StrokeLength");
+  tp::RectTransform& t = tag.rect();
+  t.pivot = {0.5f, 0.5f};
+  t.sizeDelta = {kStrokeTagWidth, kStrokeTagHeight};
+  Card(tag, bp::kStrokeTag).raycastTarget = false;
+  tp::Text& count = BoldLabel(Stretch(tag, "Count"), "", kStrokeTagFontSize, bp::kStrokeTagText);
+
+  marker.columnBand = &column.rect();
+  marker.rowBand = &row.rect();
+  marker.lengthTag = &t;
+  marker.lengthText = &count;
+  marker.tagLift = kStrokeTagLift;
+  for (tp::Node* part : {&column, &row, &tag}) part->SetActive(false);
+  return marker;
 }
 
 tp::Node& BuildGameScreen(tp::Node& parent) {

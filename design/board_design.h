@@ -4,6 +4,7 @@
 // colours.
 
 class Grid;
+class StrokeMarker;
 namespace tp {
 class Node;
 }
@@ -30,5 +31,9 @@ tp::Node& BuildGameScreen(tp::Node& parent);
 
 // The board on a screen node (stretched over the canvas), wired as the design places it.
 Grid& BuildBoard(tp::Node& screen);
+
+// The bands and the length tag of a held stroke, over the board's squares and clues; the caller
+// hands it the play controller.
+StrokeMarker& BuildStrokeMarker(Grid& grid);
 
 }  // namespace design

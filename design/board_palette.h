@@ -23,5 +23,10 @@ inline constexpr Color kClueBackgroundComplete = Color::FromBytes(205, 224, 251)
 inline constexpr Color kClueText = Color::FromBytes(34, 45, 66);
 inline constexpr Color kClueTextComplete = Color::FromBytes(148, 162, 188);  // satisfied numbers
 inline constexpr Color kTutorialHighlight = Color::FromBytes(255, 204, 77, 120);
+// While a stroke is held: the soft band over the touched square's row and column, and the tag
+// that counts the stroke's squares.
+inline constexpr Color kStrokeBand = Color::FromBytes(66, 133, 244, 46);
+inline constexpr Color kStrokeTag = Color::FromBytes(44, 98, 196);
+inline constexpr Color kStrokeTagText = Color::FromBytes(255, 255, 255);
 
 }  // namespace design::board_palette

@@ -28,6 +28,9 @@ constexpr float kBadgeWidth = 170;
 constexpr float kBadgeHeight = 64;
 constexpr float kBadgeLeft = 40;
 constexpr float kShadowDrop = 8;
+// The lit hint button: the ring's width around the face and the face's tint inside it.
+constexpr float kHintRing = 7;
+constexpr tp::Color kHintLitFace = tp::Color::FromBytes(212, 227, 253);
 
 // A point given from the top of the screen, in a parent that covers the screen.
 tp::Vec2 FromTop(float x, float y) { return {x, kScreenHeight - y}; }
@@ -133,6 +136,21 @@ void BuildPenSwitch(tp::Node& panel, StateGame& state) {
   state.switchPointOffset = -L::kKnobTravel;
 }
 
+// While hint mode is on the hint button is lit: an accent ring around its face and an accent
+// tint over it, so the player sees that the next touch reveals a square.
+void BuildHintLit(tp::Button& hint, StateGame& state) {
+  tp::Node& face = ButtonFace(hint);
+  tp::Node& lit = Stretch(face, "Lit");
+  lit.SetSiblingIndex(0);  // under the icon and the price
+  tp::Node& ring = Stretch(lit, "Ring");
+  ring.rect().SetOffsetMin({-kHintRing, -kHintRing});
+  ring.rect().SetOffsetMax({kHintRing, kHintRing});
+  Card(ring, palette::kAccent).raycastTarget = false;
+  Card(Stretch(lit, "Tint"), kHintLitFace).raycastTarget = false;
+  lit.SetActive(false);
+  state.HintLit = &lit;
+}
+
 void BuildControls(tp::Node& screen, StateGame& state) {
   tp::Node& panel = screen.AddChild("Panel");
   tp::RectTransform& p = panel.rect();
@@ -159,6 +177,7 @@ void BuildControls(tp::Node& screen, StateGame& state) {
                                   if (auto* controller = GameController::instance()) controller->ToggleHint();
                                 });
   state.Hint = &hint;
+  BuildHintLit(hint, state);
   // The price sits on the button's upper right corner, clear of the screen's edge below, and
   // sinks with the face.
   tp::Node& price = Place(ButtonFace(hint), "Price", {L::kControlSize - 10, L::kControlSize - 4}, {110, 48});

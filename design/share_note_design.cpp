@@ -15,8 +15,8 @@ constexpr float kScreenWidth = 1080;
 
 }  // namespace
 
-ShareController& BuildShareNote(tp::Node& main) {
-  tp::Node& root = Stretch(main, "ShareNote");
+ShareController& BuildShareNote(tp::Node& parent) {
+  tp::Node& root = Stretch(parent, "ShareNote");
   root.Add<tp::Canvas>().sortingOrder = L::kCanvasOrder;
   auto& controller = root.Add<ShareController>();
 
@@ -25,10 +25,11 @@ ShareController& BuildShareNote(tp::Node& main) {
   fade.alpha = 0.0f;
   fade.blocksRaycasts = false;  // a note, not a control: touches pass
   Card(pill, palette::kInk.WithAlpha(0.92f)).raycastTarget = false;
-  tp::Text& text = Label(Stretch(pill, "Text"), "Link copied to the clipboard", 40, palette::kCard);
+  tp::Text& text = Label(Stretch(pill, "Text"), ShareController::kCopiedNote, 40, palette::kCard);
   text.bold = true;
   text.wrap = false;
   controller.Note = &fade;
+  controller.NoteText = &text;
   return controller;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -45,6 +46,13 @@ bool Button::HasHandler(const std::string& handlerName) const {
   for (auto& [name, callback] : listeners_)
     if (name == handlerName) return true;
   return false;
+}
+
+std::vector<std::string> Button::HandlerNames() const {
+  std::vector<std::string> names;
+  for (auto& [name, callback] : listeners_)
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  return names;
 }
 
 void Button::Click() {

@@ -78,6 +78,8 @@ class Button : public Component, public PointerClickHandler, public PointerDownH
   void AddListener(std::string handlerName, std::function<void()> callback);
   void RemoveAllListeners() { listeners_.clear(); }
   bool HasHandler(const std::string& handlerName) const;
+  // The handlers the listeners stand for, in the order they were added; unnamed ones left out.
+  std::vector<std::string> HandlerNames() const;
   void Click();  // what a tap does
 
   // Listeners called on pointer down/up while interactable (button feedback effects).

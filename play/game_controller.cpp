@@ -56,7 +56,7 @@ void GameController::RemapReferences(const tp::CloneMap& map) {
   map.Remap(ConfettiRain);
 }
 
-// The board's parent takes the board's touches: exactly a pointer-down and a drag entry.
+// The board's parent takes the board's touches: a pointer-down, a drag and a pointer-up entry.
 void GameController::Awake() {
   tp::SceneSingleton<GameController>::Awake();
   if (grid == nullptr || grid->node().parent() == nullptr) return;
@@ -66,6 +66,7 @@ void GameController::Awake() {
   trigger->Clear();
   trigger->Add(tp::PointerEventKind::Down, [this](tp::PointerEvent& e) { OnTouchDown(e); });
   trigger->Add(tp::PointerEventKind::Drag, [this](tp::PointerEvent& e) { OnTouchMove(e); });
+  trigger->Add(tp::PointerEventKind::Up, [this](tp::PointerEvent& e) { OnTouchUp(e); });
 }
 
 int32_t GameController::TutorialStep() const {

@@ -122,6 +122,17 @@ class GameController : public tp::SceneSingleton<GameController> {
   // Starts and follows a gesture at a square given by its coordinates (keyboard play).
   void OnTouchDown_Coord(tp::Vec2i coord);
   void OnTouchMove_Coord(tp::Vec2i coord);
+  void OnTouchUp(tp::PointerEvent& event);
+
+  // The stroke a finger (or the mouse) holds on the board right now: it started on one square and
+  // reaches along that square's row or column to the last square it entered. A tap is a stroke of
+  // one square while it is held; hint-mode touches and refused touches are none, and a stroke
+  // ends early when drawing stops under it (a pop-up, the finished picture).
+  bool IsStrokeDown() const { return strokeDown_ && !isDisabledDrawing && !isResult; }
+  tp::Vec2i StrokeStart() const { return strokeStart_; }
+  tp::Vec2i StrokeEnd() const { return strokeEnd_; }
+  // Squares from the start to the end, both counted; 0 while no stroke is down.
+  int32_t StrokeLength() const;
 
   // --- What follows a square change ---
   void OnCellUpdated(Cell& cell);
@@ -164,4 +175,9 @@ class GameController : public tp::SceneSingleton<GameController> {
   std::unique_ptr<PictureData> picture_;
   bool gesturePaints_ = true;
   bool crossNextGesture_ = false;
+  // The gesture under way began as a drawing stroke on a square.
+  bool strokeStarted_ = false;
+  bool strokeDown_ = false;
+  tp::Vec2i strokeStart_{0, 0};
+  tp::Vec2i strokeEnd_{0, 0};
 };

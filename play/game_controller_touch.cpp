@@ -2,6 +2,7 @@
 // square's row or column; what it writes — paint, cross or, in classic mode, erase — is decided
 // once at its start. In hint mode a touch reveals one square for coins instead.
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/input.h"
@@ -25,6 +26,15 @@ void GameController::OnTouchDown(tp::PointerEvent& event) {
   if (grid == nullptr) return;
   if (event.button == tp::PointerButton::Right) CrossNextGesture();
   OnTouchDown_Pos(grid->rect().InverseTransformPoint(event.position));
+  // Keyboard strokes have no finger to lift: only a pointer's stroke is held until its release.
+  strokeDown_ = strokeStarted_;
+}
+
+void GameController::OnTouchUp(tp::PointerEvent&) { strokeDown_ = false; }
+
+int32_t GameController::StrokeLength() const {
+  if (!IsStrokeDown()) return 0;
+  return std::max(std::abs(strokeEnd_.x - strokeStart_.x), std::abs(strokeEnd_.y - strokeStart_.y)) + 1;
 }
 
 void GameController::OnTouchMove(tp::PointerEvent& event) {
@@ -35,6 +45,7 @@ void GameController::OnTouchMove(tp::PointerEvent& event) {
 void GameController::OnTouchDown_Pos(tp::Vec2 pos) { OnTouchDown_Coord(grid->GetCoordByPos(pos)); }
 
 void GameController::OnTouchDown_Coord(tp::Vec2i coord) {
+  strokeStarted_ = strokeDown_ = false;
   if (grid == nullptr || !grid->HasCell(coord)) {
     crossNextGesture_ = false;
     return;
@@ -60,6 +71,8 @@ void GameController::OnTouchDown(Cell& cell) {
     return;
   }
   gesturePaints_ = isMarkMode && !crossThisGesture;
+  strokeStarted_ = true;
+  strokeStart_ = strokeEnd_ = cell.coord;
   _dragFrom = cell.coord;
   _dragMode = DecideDragModeForCell(cell.status);
   _dragModeImpact = cell.status;
@@ -117,6 +130,7 @@ void GameController::OnTouchMove_Coord(tp::Vec2i coord) {
 void GameController::OnTouchEnter(Cell& cell) {
   if (isDisabledDrawing || touchCanceled || isResult) return;
   if (cell.coord.x != _dragFrom.x && cell.coord.y != _dragFrom.y) return;
+  if (strokeStarted_) strokeEnd_ = cell.coord;
   if (!IsHeartlessMode && _dragMode == CellStatus::Unchecked) return;
   if (!TryToChangeCell(cell)) return;
   if (cell.coord.x != _dragFrom.x) _dragFrom.x = -1;

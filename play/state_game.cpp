@@ -150,6 +150,7 @@ void StateGame::OnModeChange(bool isMarkMode) {
 
 void StateGame::OnHintModeStatusChange(bool isHintActive) {
   if (switchPoint) switchPoint->node().SetActive(!isHintActive);
+  if (HintLit) HintLit->SetActive(isHintActive);
 }
 
 void StateGame::OnComplete() {

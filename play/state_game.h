@@ -45,6 +45,8 @@ class StateGame : public GameState {
   // The holder of the size text, hidden in the tutorial.
   tp::Node* SizeHolder = nullptr;
   tp::Text* HintPrice = nullptr;
+  // Lights the hint button while hint mode is on.
+  tp::Node* HintLit = nullptr;
   tp::Text* LevelInfo = nullptr;
   std::vector<tp::RectTransform*> RtUINeedShift;
   std::vector<tp::Vec2> V2OriginalUINeedShift;

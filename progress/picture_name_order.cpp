@@ -80,3 +80,10 @@ bool PictureNameLess(std::string_view a, std::string_view b) {
   if (int c = CompareLevel(x, y, [](const Weights& w) { return w.tertiary; })) return c < 0;
   return a < b;  // names that differ only in what sorting ignores still get one fixed order
 }
+
+bool PictureFileLess(const std::filesystem::path& a, const std::filesystem::path& b) {
+  const std::string stemA = a.stem().string(), stemB = b.stem().string();
+  if (PictureNameLess(stemA, stemB)) return true;
+  if (PictureNameLess(stemB, stemA)) return false;
+  return a.filename().string() < b.filename().string();
+}

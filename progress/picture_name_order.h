@@ -5,7 +5,13 @@
 // carry leading zeros to sort as numbers would ("02" before "10", but "10" before "9"). Spaces
 // and punctuation come before digits, digits before letters.
 
+#include <filesystem>
 #include <string_view>
 
 // True when picture name `a` sorts before `b`.
 bool PictureNameLess(std::string_view a, std::string_view b);
+
+// The same order for picture files: a picture's name is its file name without the extension, so
+// "01a Owl.png" and "01B Owl.png" sort as the game pairs them, "01a" first. Files of one name
+// (two extensions) keep the byte order of their whole file names.
+bool PictureFileLess(const std::filesystem::path& a, const std::filesystem::path& b);

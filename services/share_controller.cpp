@@ -23,18 +23,29 @@ void ShareController::Share() {
   if (ShareController* controller = instance()) controller->ShowNote();
 }
 
+std::string ShareController::FailedLinkNote(const std::string& url) {
+  return url.rfind("mailto:", 0) == 0 ? kNoMailNote : kNoBrowserNote;
+}
+
 void ShareController::Start() {
+  tp::System::Service().onOpenUrlFailed = [](const std::string& url) {
+    if (ShareController* controller = instance()) controller->ShowNote(FailedLinkNote(url));
+  };
   if (Note) {
     Note->alpha = 0.0f;
     Note->blocksRaycasts = false;
   }
 }
 
-void ShareController::ShowNote() {
+void ShareController::ShowNote(const std::string& text) {
   if (Note == nullptr) return;
+  if (NoteText) NoteText->text = text;
   tp::Tweens::Kill(static_cast<const tp::Component*>(Note));
   tp::FadeTo(*Note, 1.0f, kNoteFadeIn)->SetUpdate(true);
   tp::FadeTo(*Note, 0.0f, kNoteFadeOut)->SetDelay(noteSeconds)->SetUpdate(true);
 }
 
-void ShareController::RemapReferences(const tp::CloneMap& map) { map.Remap(Note); }
+void ShareController::RemapReferences(const tp::CloneMap& map) {
+  map.Remap(Note);
+  map.Remap(NoteText);
+}

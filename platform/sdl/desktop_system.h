@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's links, clipboard and share sheet through SDL, and its haptics: a desktop has
-// no impact motor, so an impact request only leaves a line in the log.
+// no impact motor, so the first impact request of a run leaves a line in the log.
 
 #include "platform/haptics.h"
 #include "platform/system.h"
@@ -19,6 +19,9 @@ class DesktopSystem final : public SystemService {
 class DesktopHaptics final : public HapticsService {
  public:
   void Impact(HapticImpact impact) override;
+
+ private:
+  bool told_ = false;
 };
 
 }  // namespace tp::sdl

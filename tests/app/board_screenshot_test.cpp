@@ -22,6 +22,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/software_canvas.h"
 #include "platform/ui.h"
+#include "play/state_game.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
 #include "puzzle/grid.h"
@@ -82,7 +83,9 @@ TEST_F(BoardPreview, PuzzleCommandShowsTheBoardAtOnceAndTheSnapshotDescribesIt) 
   const nlohmann::json snapshot = runner->Snapshot();
   EXPECT_EQ(snapshot["screen"], "GAME") << "the splash handed over at once";
   EXPECT_EQ(snapshot["prefs"], prefsBefore) << "a preview stores nothing";
-  EXPECT_EQ(snapshot["board"], nlohmann::json::parse(R"({
+  nlohmann::json board = snapshot["board"];
+  for (const char* aim : {"frame", "highlight", "stroke"}) board.erase(aim);  // their own tests check them
+  EXPECT_EQ(board, nlohmann::json::parse(R"({
       "width": 3, "height": 2, "cells": "??????",
       "clues":    {"columns": [[2], [], [1]],        "rows": [[1, 1], [1]]},
       "marked":   {"columns": [[false], [], [false]], "rows": [[false, false], [false]]},
@@ -99,6 +102,30 @@ TEST_F(BoardPreview, PuzzleCommandShowsTheBoardAtOnceAndTheSnapshotDescribesIt) 
     }
   EXPECT_FALSE(BoardCellCenter(3, 0));
   EXPECT_FALSE(BoardCellCenter(0, -1));
+}
+
+TEST_F(BoardPreview, PuzzleCommandFromAnyScreenShowsTheGameScreenNamedAfterThePicture) {
+  Launch();
+  const fs::path file = dataDir / "Odd Shape.png";
+  WritePuzzlePng(file, {"#.#", "#.."});
+  Script("setpref firstSplash 0\nsetpref finishTut 1\nwait 4");
+  const auto shows = [&](const char* from) {
+    Script("puzzle " + file.string() + "\nwait 1");
+    const nlohmann::json snapshot = runner->Snapshot();
+    EXPECT_EQ(snapshot["screen"], "GAME") << from;
+    EXPECT_EQ(snapshot["popups"], nlohmann::json::array()) << from;
+    EXPECT_EQ(snapshot["board"]["width"], 3) << from;
+    const StateGame& game = *app->scene().root().Find("Main/GAME")->Get<StateGame>();
+    EXPECT_EQ(game.LevelInfo->text, "Odd Shape") << from;
+    EXPECT_TRUE(game.LevelInfo->node().activeInHierarchy()) << from;
+    EXPECT_EQ(game.Size->text, "3X2") << from;
+    EXPECT_TRUE(game.SizeInfo->node().activeInHierarchy()) << from;
+  };
+  ASSERT_EQ(runner->Snapshot()["screen"], "PACKSELECTION");
+  shows("pack selection");
+  Script("level garden 0\nwait 0.1\npress CurrencyOverlay.OnBackClicked\nwait 1");
+  ASSERT_EQ(runner->Snapshot()["popups"], nlohmann::json::array({"SETTING"}));
+  shows("a level's settings pop-up");
 }
 
 TEST_F(BoardPreview, PuzzleCommandRefusesWhatIsNoPicture) {

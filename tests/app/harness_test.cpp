@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/run_command.h"
 
@@ -31,9 +32,9 @@ class Harness : public ::testing::Test {
     return dir / name;
   }
 
-  RunResult RunScript(const fs::path& script) {
+  RunResult RunScript(const fs::path& script, const std::string& options = "") {
     return tp::testing::RunCommand(std::string("'") + TESSAPLOT_BINARY + "' --headless --script '" + script.string() +
-                                   "' --data-dir '" + (dir / "data").string() + "' 2>&1");
+                                   "' --data-dir '" + (dir / "data").string() + "' " + options + " 2>&1");
   }
 };
 
@@ -90,10 +91,18 @@ TEST_F(Harness, BadLinesFailWithStatusTwoBeforeAnythingRuns) {
   EXPECT_EQ(check.status, 0) << check.output;
 }
 
-TEST_F(Harness, MissingScriptIsAClearError) {
-  const RunResult run = RunScript(dir / "nowhere.script");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.output.find("cannot read the script"), std::string::npos) << run.output;
+TEST_F(Harness, AScriptThatIsNoFileIsAClearError) {
+  fs::create_directories(dir / "folder.script");
+  const std::pair<fs::path, const char*> cases[] = {
+      {dir / "nowhere.script", "(no such file)"},
+      {dir / "folder.script", "(a folder, not a file)"},
+      {"/dev/null", "(not a regular file)"},
+  };
+  for (const auto& [script, why] : cases) {
+    const RunResult run = RunScript(script);
+    EXPECT_EQ(run.status, 2) << script;
+    EXPECT_NE(run.output.find("cannot read the script " + script.string() + " " + why), std::string::npos) << run.output;
+  }
 }
 
 TEST_F(Harness, PressWithoutSuchAButtonFails) {
@@ -116,6 +125,24 @@ TEST_F(Harness, PressNCountsReachableButtonsAndLevelRefusesWhatIsNotInTheCatalog
     run = RunScript(Write("level.script", start + line));
     EXPECT_EQ(run.status, 2) << line << run.output;
   }
+}
+
+TEST_F(Harness, DeveloperLabelShowsTheWholeSecondsSinceTheFreeCoinEventOnlyWithDeveloper) {
+  // 2021-03-15 12:00:00 UTC in the stored date encoding.
+  const std::string script =
+      "utc 2021-03-15T12:01:40Z\n"
+      "frames 1\n"
+      "expect debug {\"freeCoin\":0}\n"
+      "setpref FreeCoin \"5249200082427387904\"\n"
+      "frames 30\n"
+      "expect debug {\"freeCoin\":100}\n"
+      "wait 2\n"
+      "expect debug {\"freeCoin\":102}\n";
+  RunResult run = RunScript(Write("debug.script", script), "--developer");
+  EXPECT_EQ(run.status, 0) << run.output;
+  run = RunScript(Write("plain.script", "frames 1\nexpect debug {\"freeCoin\":0}\n"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("the snapshot has no field 'debug'"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -129,6 +129,27 @@ TEST(PictureNameOrder, SortsAsAPersonWouldNotByBytes) {
   EXPECT_FALSE(PictureNameLess("same", "same"));
 }
 
+// Files sort by the picture name, without the extension; these pairs are where that order and
+// the byte order of whole file names part ways.
+TEST(PictureFileOrder, FilesSortByTheirPictureNameWhereByteOrderDiffers) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"01a Owl.png", "01B Owl.png"},          // 'B' is a smaller byte than 'a'
+      {"apple.png", "Zebra.png"},              // upper case bytes come first
+      {"01a Apple.png", "01a Apple tree.png"}, // ' ' is a smaller byte than the extension's '.'
+      {"\xC3\xA9" "clair.png", "fig.png"},     // é is a large byte, but sorts beside e
+  };
+  for (const Case& c : cases) {
+    EXPECT_GT(std::string(c.before), std::string(c.after)) << "byte order agrees: " << c.before;
+    EXPECT_TRUE(PictureFileLess(c.before, c.after)) << c.before << " < " << c.after;
+    EXPECT_FALSE(PictureFileLess(c.after, c.before)) << c.after << " < " << c.before;
+  }
+  EXPECT_FALSE(PictureFileLess("01a Owl.png", "01a Owl.png"));
+}
+
 TEST_F(PackManagerTest, PicturesAreSortedByNameAndPairedIntoLevels) {
   WritePictures("Fruit", {"elder", "Date", "cherry", "apple", "Banana"});
   WritePictures("Pairs", {"02b", "01a", "02a", "01b"});

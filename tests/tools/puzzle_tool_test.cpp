@@ -211,4 +211,19 @@ TEST_F(PuzzleTool, CheckPackPairsPuzzleAndResultPictures) {
   EXPECT_NE(run.out.find("several"), std::string::npos) << run.out;
 }
 
+// "01a" sorts before "01B" in the game, after it byte by byte: the tool must pair as the game does.
+TEST_F(PuzzleTool, CheckPackPairsInTheGamesOrderOfNames) {
+  const fs::path pack = dir_ / "02 Cased";
+  fs::create_directories(pack);
+  WritePng((pack / "01a Plus.png").string(), {".#.", "###", ".#."});
+  WritePng((pack / "01B Plus.png").string(), {"r#r", "###", "r#r"});
+  WritePng((pack / "02a Corner.png").string(), {"##", ".#"});
+  WritePng((pack / "02B Corner.png").string(), {"rr", "rr"});
+  const ToolRun run = Tool({"check-pack", pack.string()});
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("01a Plus.png: 3 x 3"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("02a Corner.png: 2 x 2"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("01B Plus.png:"), std::string::npos) << "a result checked as a puzzle\n" << run.out;
+}
+
 }  // namespace

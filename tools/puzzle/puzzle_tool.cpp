@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "progress/picture_name_order.h"
 #include "puzzle/picture_data.h"
 #include "tools/puzzle/desktop.h"
 #include "tools/puzzle/png_picture.h"
@@ -146,7 +147,7 @@ int Check(const std::vector<std::string>& files, std::ostream& out, std::ostream
   return tally.ExitStatus();
 }
 
-// The PNG files of a folder sorted by file name byte by byte, as the game pairs them.
+// The PNG files of a folder in the order the game sorts and pairs its pictures.
 std::vector<fs::path> PackPictures(const fs::path& dir) {
   std::vector<fs::path> files;
   std::error_code ec;
@@ -155,8 +156,7 @@ std::vector<fs::path> PackPictures(const fs::path& dir) {
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     if (entry.is_regular_file(ec) && ext == ".png") files.push_back(entry.path());
   }
-  std::sort(files.begin(), files.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+  std::sort(files.begin(), files.end(), PictureFileLess);
   return files;
 }
 
