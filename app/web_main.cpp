@@ -36,6 +36,7 @@ namespace {
 
 constexpr const char* kDataDir = "/data";
 constexpr const char* kAssetsDir = "/assets";
+constexpr const char* kPrefsFile = "prefs.sqlite3";  // everything the player earned
 constexpr double kMaxFrameSeconds = 0.25;  // a stalled tab does not jump animations
 
 std::unique_ptr<sdl::MixerDevice> OpenSpeakers() {
@@ -156,7 +157,9 @@ EMSCRIPTEN_KEEPALIVE int tessaplot_command(const char* line) {
     std::cerr << "tessaplot: " << error << "\n";
     return 2;
   }
-  return tp::g_page->runner->Run(*commands, "command");
+  const int status = tp::g_page->runner->Run(*commands, "command");
+  tp::web::Persistence::FlushIfChanged();
+  return status;
 }
 
 // The page was hidden (1) or shown again (0): the game pauses as an app sent to the background
@@ -178,6 +181,6 @@ int main() {
     std::cerr << "tessaplot: cannot start the display: " << SDL_GetError() << "\n";
     return 1;
   }
-  tp::web::Persistence::Load(tp::kDataDir, tp::StartGame);
+  tp::web::Persistence::Load(tp::kDataDir, {tp::kPrefsFile}, tp::StartGame);
   return 0;
 }
