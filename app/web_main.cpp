@@ -83,6 +83,7 @@ void FollowPageSize(sdl::Window& window) {
 
 void RunPageFrame() {
   Page& page = *g_page;
+  const double began = emscripten_get_now();
   FollowPageSize(page.window);
   SDL_Event event;
   while (SDL_PollEvent(&event))
@@ -101,6 +102,9 @@ void RunPageFrame() {
     }
   }
   web::Persistence::FlushIfChanged();
+  // A test that measures frames hands the page an array for the work time of each one.
+  EM_ASM({ const t = window.tessaplot; if (t && Array.isArray(t.frameTimes)) t.frameTimes.push($0); },
+         emscripten_get_now() - began);
 }
 
 Options PageOptions() {

@@ -89,6 +89,41 @@ function squareCentre(board, column, row) {
   return { x: f.x + (column + 0.5) * f.width / board.width, y: f.y + (row + 0.5) * f.height / board.height };
 }
 
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const worst = (values) => Math.max(...values);
+
+// Drags one finger along the middle row of the first level of `pack`, a square a frame.
+async function measureDrag(page, pack) {
+  await command(page, `level ${pack} 0`);
+  const s = await waitFor(page, "a 20 × 20 board", (s) => s.board?.frame && s.board.width === 20 && s.board.height === 20);
+  const row = 10;
+  const points = [];
+  for (let column = 0; column < 20; ++column) points.push(await toPage(page, squareCentre(s.board, column, row)));
+  // The page's own frame times: the game's work in each, and the beats of the display.
+  await page.evaluate(() => {
+    window.tessaplot.frameTimes = [];
+    const beats = (window.dragBeats = []);
+    const beat = (now) => { beats.push(now); if (window.dragBeats === beats) requestAnimationFrame(beat); };
+    requestAnimationFrame(beat);
+  });
+  await page.touchscreen.touchStart(points[0].x, points[0].y);
+  for (const p of points.slice(1)) {
+    await page.touchscreen.touchMove(p.x, p.y);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  }
+  await page.touchscreen.touchEnd();
+  const { work, beats } = await page.evaluate(() => {
+    const result = { work: window.tessaplot.frameTimes, beats: window.dragBeats };
+    window.tessaplot.frameTimes = null;
+    window.dragBeats = null;
+    return result;
+  });
+  const painted = (await snapshot(page)).board.cells.slice(row * 20, row * 20 + 20);
+  check(/[^?]/.test(painted), `a drag marks squares of a row (${painted})`);
+  const intervals = beats.slice(1).map((t, i) => t - beats[i]);
+  return { frames: work.length, intervalMs: median(intervals), workMedianMs: median(work), workWorstMs: worst(work) };
+}
+
 async function main() {
   const site = await serve(root);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tessaplot-chromium-"));
@@ -137,17 +172,8 @@ async function main() {
     s = await waitFor(page, "the saved board", (s) => s.board?.frame);
     check(s.board.cells[0] === painted, "the reopened level shows the painted square");
 
-    // A frame of a drag across a board, on the drawn page.
-    figures.dragFrameMs = await page.evaluate(async () => {
-      const times = [];
-      let last = performance.now();
-      await new Promise((done) => {
-        const step = (now) => { times.push(now - last); last = now; if (times.length < 60) requestAnimationFrame(step); else done(); };
-        requestAnimationFrame(step);
-      });
-      times.sort((a, b) => a - b);
-      return times[Math.floor(times.length / 2)];
-    });
+    // The frames of a drag across a 20 × 20 board: their pace and the game's work in each.
+    figures.drag = await measureDrag(page, "science");
 
     // Offline: a second visit with the server gone starts from the service worker's cache.
     await site.stop();
@@ -161,7 +187,9 @@ async function main() {
   }
   const bytes = fs.readdirSync(root).reduce((sum, name) => sum + fs.statSync(path.join(root, name)).size, 0);
   console.log(`figures: download ${(bytes / 1e6).toFixed(1)} MB, first frame ${figures.firstFrameMs?.toFixed(0)} ms,` +
-              ` pack screen ${figures.packScreenMs?.toFixed(0)} ms after navigation`);
+              ` pack screen ${figures.packScreenMs?.toFixed(0)} ms after navigation;` +
+              ` drag on 20x20: ${figures.drag.frames} frames, ${figures.drag.intervalMs.toFixed(1)} ms apart (median),` +
+              ` game work ${figures.drag.workMedianMs.toFixed(2)} ms median, ${figures.drag.workWorstMs.toFixed(2)} ms worst`);
 }
 
 main().catch((error) => {
