@@ -13,7 +13,7 @@ mkdir -p "$cache"
 # Debian ships emscripten with its system libraries prebuilt in a frozen cache, used as it is.
 
 "$here/fetch_sources.sh" "$state" "$cache/versions.d" >&2
-key=$( { cat "$cache/versions.d/versions"; emcc --version | head -1; cat "$0"; } | sha256sum | cut -c1-16)
+key=$( { cat "$cache/versions.d/versions"; emcc --version | sed -n 1p; cat "$0"; } | sha256sum | cut -c1-16)
 sysroot="$cache/sysroot-$key"
 if [ -f "$sysroot/.complete" ]; then
   echo "$sysroot"
@@ -108,4 +108,6 @@ cmake_build "$work/libsdl2-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHAR
 
 rm -rf "$work"
 touch "$sysroot/.complete"
+# Sysroots of other versions or recipes are not used again.
+find "$cache" -maxdepth 1 -name 'sysroot-*' ! -path "$sysroot" -exec rm -rf {} +
 echo "$sysroot"

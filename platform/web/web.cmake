@@ -19,6 +19,8 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${TESSAPLOT_W
 # Routines hand over from one coroutine to the next by tail calls, which browsers have run since
 # 2023 (Chrome 112, Firefox 121, Safari 18.2).
 add_compile_options(-fexceptions -mtail-call)
+# The page's JavaScript inside EM_ASM names its arguments $0, $1, …
+add_compile_options(-Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions -mtail-call)
 
 function(tessaplot_web_sources out)
