@@ -161,6 +161,13 @@ EMSCRIPTEN_KEEPALIVE int tessaplot_command(const char* line) {
     std::cerr << "tessaplot: " << error << "\n";
     return 2;
   }
+  for (const auto& c : *commands)
+    if (c.name == "settle") {
+      // The page's background work (fetches, storage) ends only between animation frames, which
+      // cannot come while a command runs: a test waits for it in real time instead.
+      std::cerr << "tessaplot: command: settle cannot run inside the page; wait between commands\n";
+      return 2;
+    }
   const int status = tp::g_page->runner->Run(*commands, "command");
   tp::web::Persistence::FlushIfChanged();
   return status;

@@ -108,6 +108,6 @@ cmake_build "$work/libsdl2-mixer" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHAR
 
 rm -rf "$work"
 touch "$sysroot/.complete"
-# Sysroots of other versions or recipes are not used again.
-find "$cache" -maxdepth 1 -name 'sysroot-*' ! -path "$sysroot" -exec rm -rf {} +
+# Sysroots of other versions or recipes, and work left by interrupted builds, are not used again.
+find "$cache" -maxdepth 1 \( -name 'sysroot-*' -o -name 'work-*' \) ! -path "$sysroot" -exec rm -rf {} +
 echo "$sysroot"
