@@ -1,8 +1,10 @@
 #include "app/script.h"
 
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <sstream>
@@ -39,9 +41,16 @@ std::string Trim(const std::string& s) {
 }
 
 bool IsNumber(const std::string& word) {
+#ifdef __EMSCRIPTEN__
+  // The browser toolchain's standard library has no from_chars for floating-point numbers.
+  char* end = nullptr;
+  std::strtof(word.c_str(), &end);
+  return !word.empty() && !std::isspace(static_cast<unsigned char>(word[0])) && end == word.c_str() + word.size();
+#else
   float value = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   return ec == std::errc() && end == word.data() + word.size();
+#endif
 }
 
 // Checks the words of commands whose words are numbers or known names.

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 
 namespace tp {
 
@@ -56,6 +57,14 @@ void FileAnalytics::LogEvent(const std::string& name, const std::vector<Analytic
 
 void FileAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
   auto ticket = std::make_shared<BackgroundWork::Ticket>(BackgroundWork::Begin("analytics dependency check"));
+#ifdef __EMSCRIPTEN__
+  // The browser has no threads: the check completes on the main loop, in the next frame.
+  MainThread::Post([status = settings_.checkStatus, done = std::move(done), ticket] {
+    if (done) done(status);
+    ticket->End();
+  });
+  return;
+#endif
   std::lock_guard lock(mutex_);
   checks_.emplace_back([this, done = std::move(done), ticket] {
     std::this_thread::sleep_for(settings_.checkTime);

@@ -22,8 +22,9 @@ void EventTrigger::Fire(PointerEventKind kind, PointerEvent& e) {
   // A callback may add entries; walk a copy of the current ones.
   auto entries = entries_;
   const std::string name = node().name;  // a callback may destroy the node
-  for (auto& [k, callback] : entries)
-    if (k == kind && callback) Guarded([&] { return "Event trigger of " + NodeLabel(name); }, [&] { callback(e); });
+  for (auto& entry : entries)
+    if (entry.first == kind && entry.second)
+      Guarded([&] { return "Event trigger of " + NodeLabel(name); }, [&] { entry.second(e); });
 }
 
 bool Button::IsInteractable() const {
@@ -58,8 +59,8 @@ void Button::Click() {
   if (!IsInteractable() || !node().activeInHierarchy()) return;
   auto listeners = listeners_;
   const std::string nodeName = node().name;  // a listener may destroy the button
-  for (auto& [handler, callback] : listeners)
-    if (callback) Guarded([&] { return handler + " on " + NodeLabel(nodeName); }, callback);
+  for (auto& listener : listeners)
+    if (listener.second) Guarded([&] { return listener.first + " on " + NodeLabel(nodeName); }, listener.second);
 }
 
 namespace {

@@ -174,7 +174,13 @@ struct PrefStore::Impl {
       SetPersistentWal(false);
       // WAL with synchronous=NORMAL: a commit has been written to the OS when it returns, which
       // survives the game being killed; only a power cut can lose the last writes.
+#ifdef __EMSCRIPTEN__
+      // In the browser the file is copied to the page's storage after every write: a rollback
+      // journal keeps the store in the one small file, where a log of writes would grow to MBs.
+      if ((rc = Exec("PRAGMA journal_mode=DELETE")) != SQLITE_OK) return rc;
+#else
       if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return rc;
+#endif
       if ((rc = Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return rc;
     }
     rc = Exec(

@@ -85,8 +85,16 @@ int64_t TimeFromEventHelper::ToBinary(Moment moment) {
 
 TimeFromEventHelper::Moment TimeFromEventHelper::FromBinary(int64_t binary) {
   // The clock spans a few centuries around 1970; moments beyond it are held at its ends.
-  constexpr Ticks kEarliest = duration_cast<Ticks>(Duration::min()) + Ticks{1};
-  constexpr Ticks kLatest = duration_cast<Ticks>(Duration::max()) - Ticks{1};
+  // Where the clock counts in units coarser than ticks, its ends lie beyond the ticks' own.
+  constexpr auto inTicks = [](Duration end) {
+    using Exact = std::chrono::duration<long double, Ticks::period>;
+    const auto exact = std::chrono::duration_cast<Exact>(end);
+    if (exact <= Exact(Ticks::min())) return Ticks::min();
+    if (exact >= Exact(Ticks::max())) return Ticks::max();
+    return duration_cast<Ticks>(end);
+  };
+  constexpr Ticks kEarliest = inTicks(Duration::min()) + Ticks{1};
+  constexpr Ticks kLatest = inTicks(Duration::max()) - Ticks{1};
   const Ticks sinceEpoch = std::clamp(Ticks{(binary & kTickMask) - kTicksAtClockEpoch}, kEarliest, kLatest);
   return Moment{duration_cast<Duration>(sinceEpoch)};
 }

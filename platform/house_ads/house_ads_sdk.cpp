@@ -29,6 +29,12 @@ std::chrono::steady_clock::duration Seconds(double seconds) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+namespace {
+std::vector<HouseAdsSdk*>& LiveSdks();
+}  // namespace
+#endif
+
 std::optional<HouseAdsSdk::Action> HouseAdsSdk::ParseAction(const std::string& word) {
   const auto it = ActionNames().find(word);
   if (it == ActionNames().end()) return std::nullopt;
@@ -36,10 +42,19 @@ std::optional<HouseAdsSdk::Action> HouseAdsSdk::ParseAction(const std::string& w
 }
 
 HouseAdsSdk::HouseAdsSdk(Settings settings) : settings_(settings) {
+#ifdef __EMSCRIPTEN__
+  LiveSdks().push_back(this);
+#else
   thread_ = std::thread([this] { Run(); });
+#endif
 }
 
-HouseAdsSdk::~HouseAdsSdk() { Stop(); }
+HouseAdsSdk::~HouseAdsSdk() {
+  Stop();
+#ifdef __EMSCRIPTEN__
+  std::erase(LiveSdks(), this);
+#endif
+}
 
 void HouseAdsSdk::Stop() {
   std::deque<Command> dropped;
@@ -133,34 +148,59 @@ void HouseAdsSdk::Post(Command command) {
     queue_.push_back(std::move(command));
   }
   wake_.notify_all();
+#ifdef __EMSCRIPTEN__
+  Pump();  // no thread to wake in the browser: the request runs now, on the main loop
+#endif
 }
 
 void HouseAdsSdk::Run() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    std::vector<Event> events;
-    std::optional<Command> command;
-    if (!queue_.empty()) {
-      command = std::move(queue_.front());
-      queue_.pop_front();
-    }
-    std::string error = command ? Handle(*command, events) : std::string();
-    RunTimers(events);
-    if (command || !events.empty()) {
-      lock.unlock();
-      Report(events);
-      // The events wait in the main-thread queue now; the work is over before the caller hears.
-      if (command) command->ticket.End();
-      if (command && command->done) command->done->set_value(error);
-      lock.lock();
-      continue;
-    }
+    if (Step(lock)) continue;
     if (const auto deadline = NextDeadline())
       wake_.wait_until(lock, *deadline);
     else
       wake_.wait(lock);
   }
 }
+
+bool HouseAdsSdk::Step(std::unique_lock<std::mutex>& lock) {
+  std::vector<Event> events;
+  std::optional<Command> command;
+  if (!queue_.empty()) {
+    command = std::move(queue_.front());
+    queue_.pop_front();
+  }
+  std::string error = command ? Handle(*command, events) : std::string();
+  RunTimers(events);
+  if (!command && events.empty()) return false;
+  lock.unlock();
+  Report(events);
+  // The events wait in the main-thread queue now; the work is over before the caller hears.
+  if (command) command->ticket.End();
+  if (command && command->done) command->done->set_value(error);
+  lock.lock();
+  return true;
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+std::vector<HouseAdsSdk*>& LiveSdks() {
+  static std::vector<HouseAdsSdk*> sdks;
+  return sdks;
+}
+}  // namespace
+
+void HouseAdsSdk::Pump() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_ && Step(lock)) {
+  }
+}
+
+void HouseAdsSdk::PumpAll() {
+  for (HouseAdsSdk* sdk : std::vector<HouseAdsSdk*>(LiveSdks())) sdk->Pump();
+}
+#endif
 
 std::string HouseAdsSdk::Handle(const Command& command, std::vector<Event>& events) {
   switch (command.kind) {

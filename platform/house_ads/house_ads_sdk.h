@@ -75,6 +75,12 @@ class HouseAdsSdk final : public AdsSdk {
   // Ends the SDK's thread after the report in progress; later requests do nothing.
   void Stop();
 
+#ifdef __EMSCRIPTEN__
+  // The browser has no threads: the page's main loop runs the SDKs' pending work and timers
+  // once a frame, and each request runs when it is made.
+  static void PumpAll();
+#endif
+
  private:
   enum class Phase { None, Playing, Finished };
   enum class Kind { Init, Show, Pause, Resume, Act };
@@ -95,6 +101,11 @@ class HouseAdsSdk final : public AdsSdk {
 
   void Post(Command command);
   void Run();
+  // One command or timer round under `lock`, its events reported; false when there was none.
+  bool Step(std::unique_lock<std::mutex>& lock);
+#ifdef __EMSCRIPTEN__
+  void Pump();
+#endif
   // The state changes of one command or timer, under the lock; the events to report after it.
   std::string Handle(const Command& command, std::vector<Event>& events);
   std::string Act(Action action, std::vector<Event>& events);

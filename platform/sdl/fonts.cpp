@@ -1,6 +1,8 @@
 #include "platform/sdl/fonts.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 
@@ -50,6 +52,8 @@ std::filesystem::path FileOrFallback(std::initializer_list<std::pair<const char*
 
 }  // namespace
 
+// The browser build finds its fonts without fontconfig (platform/web/font_files.cpp).
+#ifndef __EMSCRIPTEN__
 std::filesystem::path FindFontFile(const std::string& pattern, std::string& error) {
   if (!FcInit()) {
     error = "fontconfig cannot start";
@@ -67,6 +71,7 @@ std::filesystem::path FindFontFile(const std::string& pattern, std::string& erro
   }
   return file;
 }
+#endif
 
 std::filesystem::path FindFamilyFile(const std::string& family, const std::string& style) {
   if (!FcInit()) return {};

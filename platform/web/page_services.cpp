@@ -1,0 +1,68 @@
+#include "platform/web/page_services.h"
+
+#include <emscripten.h>
+
+namespace tp::web {
+
+namespace {
+
+// One source on the speakers and one in the record, started and stopped together.
+class PairedSource final : public SoundSource {
+ public:
+  PairedSource(std::unique_ptr<SoundSource> heard, std::unique_ptr<SoundSource> recorded)
+      : heard_(std::move(heard)), recorded_(std::move(recorded)) {}
+  void Play(const SoundClip& clip, float volume, bool loop) override {
+    if (heard_) heard_->Play(clip, volume, loop);
+    recorded_->Play(clip, volume, loop);
+  }
+  void Pause() override { Each([](SoundSource& s) { s.Pause(); }); }
+  void Resume() override { Each([](SoundSource& s) { s.Resume(); }); }
+  void Stop() override { Each([](SoundSource& s) { s.Stop(); }); }
+  bool IsPlaying() const override { return heard_ ? heard_->IsPlaying() : recorded_->IsPlaying(); }
+
+ private:
+  template <typename F>
+  void Each(F f) {
+    if (heard_) f(*heard_);
+    f(*recorded_);
+  }
+  std::unique_ptr<SoundSource> heard_, recorded_;
+};
+
+}  // namespace
+
+void PageSystem::OpenUrl(const std::string& url) {
+  record_.OpenUrl(url);
+  // Only web links leave the page; the link is handed over as data, never as script.
+  if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0)
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+}
+
+void PageSystem::SetClipboardText(const std::string& text) {
+  record_.SetClipboardText(text);
+  EM_ASM({
+    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString($0)).catch(function() {});
+  }, text.c_str());
+}
+
+void PageSystem::ShareText(const std::string& text) {
+  record_.ShareText(text);
+  SetClipboardText(text);
+}
+
+void PageHaptics::Impact(HapticImpact impact) {
+  record_.Impact(impact);
+  const int millis = impact == HapticImpact::Medium ? 20 : 10;
+  EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, millis);
+}
+
+std::unique_ptr<SoundSource> PageAudio::CreateSource() {
+  return std::make_unique<PairedSource>(speakers_ ? speakers_->CreateSource() : nullptr, record_.CreateSource());
+}
+
+void PageAudio::SetAllPaused(bool paused) {
+  if (speakers_) speakers_->SetAllPaused(paused);
+  record_.SetAllPaused(paused);
+}
+
+}  // namespace tp::web

@@ -1,0 +1,29 @@
+#pragma once
+// The page's data folder lives in the browser's IndexedDB: the folder is loaded from it before
+// the game starts, and every change to its files is written back at the end of the frame that
+// made it, and again when the page is hidden.
+//
+// IndexedDB writes finish only after the page's script has handed them over, which a reload or a
+// closed tab can cut short. The files that hold what the player earned (the preference store,
+// a few KB) are therefore also copied to localStorage, whose writes are done when they return,
+// and that copy is the one read back on the next visit.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tp::web {
+
+class Persistence {
+ public:
+  // Mounts `folder` on IndexedDB and loads it, `kept` (names in the folder) from their
+  // localStorage copies; `ready` runs once the files are there.
+  static void Load(const std::filesystem::path& folder, std::vector<std::string> kept, std::function<void()> ready);
+  // Writes the folder back if any of its files changed since the last write.
+  static void FlushIfChanged();
+  // Writes it back now (the page is being hidden).
+  static void Flush();
+};
+
+}  // namespace tp::web
