@@ -18,6 +18,7 @@ constexpr const char* kInstallHint = " (the font package fonts-dejavu-core provi
 // The digit's advance is measured at this size, where rounding to whole pixels no longer shows.
 constexpr int kMeasureSize = 512;
 
+#ifndef __EMSCRIPTEN__
 std::string FamilyOf(FcPattern* match) {
   FcChar8* family = nullptr;
   if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
@@ -41,6 +42,8 @@ std::filesystem::path MatchFile(FcPattern* wanted, const std::string& family) {
   FcPatternDestroy(wanted);
   return file;
 }
+
+#endif
 
 // The family's own file, else the first fallback's, else DejaVu Sans's.
 std::filesystem::path FileOrFallback(std::initializer_list<std::pair<const char*, const char*>> wanted,
@@ -71,7 +74,6 @@ std::filesystem::path FindFontFile(const std::string& pattern, std::string& erro
   }
   return file;
 }
-#endif
 
 std::filesystem::path FindFamilyFile(const std::string& family, const std::string& style) {
   if (!FcInit()) return {};
@@ -83,6 +85,7 @@ std::filesystem::path FindFamilyFile(const std::string& family, const std::strin
   if (!file.empty() && !std::filesystem::is_regular_file(file)) file.clear();
   return file;
 }
+#endif
 
 Fonts::Fonts(std::filesystem::path regular, std::filesystem::path bold)
     : Fonts(FontFiles{regular, bold, regular, bold}) {}
