@@ -56,7 +56,7 @@ std::unique_ptr<sdl::MixerDevice> OpenSpeakers() {
 struct Page {
   Options options;
   headless::Backend record;  // what the game asked of the device, for the snapshot
-  sdl::Window window;
+  sdl::Window window{sdl::WindowPlacement{}};
   std::unique_ptr<sdl::MixerDevice> speakers = OpenSpeakers();  // plays once the player first touches
   web::PageAudio audio{record, speakers.get()};
   web::PageSystem system{record};

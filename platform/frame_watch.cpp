@@ -1,6 +1,6 @@
 #include "platform/frame_watch.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -20,7 +20,11 @@ namespace {
 class Hasher {
  public:
   void Add(std::uint64_t v) { h_ = (h_ ^ v) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL; }
-  void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+  void Add(float v) {
+    std::uint32_t bits = 0;  // the float's own bits (the browser's library has no bit_cast yet)
+    std::memcpy(&bits, &v, sizeof bits);
+    Add(static_cast<std::uint64_t>(bits));
+  }
   void Add(bool v) { Add(static_cast<std::uint64_t>(v)); }
   void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
   void Add(const void* p) { Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }

@@ -60,7 +60,9 @@ void Finished(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-void Http::Get(const std::string& url, Callback onDone) {
+// The browser follows redirects itself, under its own rules (CORS, no https page reading plain
+// http); the page cannot see their targets, so `allowRedirect` has nothing to judge here.
+void Http::Get(const std::string& url, Callback onDone, UrlRule /*allowRedirect*/) {
   auto ticket = std::make_shared<BackgroundWork::Ticket>(BackgroundWork::Begin("http GET " + url));
   const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
   if (!IsReachable() || !web) {
