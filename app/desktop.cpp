@@ -31,20 +31,6 @@ constexpr const char* kNoDisplayHint =
     "To play without a display, run the game headless through its script harness:\n"
     "  tessaplot --headless --script FILE   (tessaplot --help lists the options)\n";
 
-// Sound when an output can open; silence (and a warning) otherwise.
-std::unique_ptr<sdl::MixerDevice> OpenSound() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("No sound: ") + SDL_GetError());
-    return nullptr;
-  }
-  auto device = std::make_unique<sdl::MixerDevice>();
-  if (!device->ok()) {
-    Log::Warning("No sound: " + device->error());
-    return nullptr;
-  }
-  return device;
-}
-
 sdl::WindowPlacement Placement(const Options& options) {
   sdl::WindowPlacement placement;
   if (options.window) placement = {options.window->width, options.window->height};
@@ -141,7 +127,7 @@ int RunDesktop(const Options& options) {
         GameApp app(options);
         // Every desktop has a keyboard: the keys that solve puzzles wait for --developer.
         Input::SetDeveloperKeysEnabled(options.developer);
-        sound = OpenSound();
+        sound = sdl::MixerDevice::OpenOrWarn();
         Audio::SetDevice(sound.get());
         System::SetService(&system);
         Haptics::SetService(&haptics);

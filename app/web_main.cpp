@@ -39,25 +39,12 @@ constexpr const char* kAssetsDir = "/assets";
 constexpr const char* kPrefsFile = "prefs.sqlite3";  // everything the player earned
 constexpr double kMaxFrameSeconds = 0.25;  // a stalled tab does not jump animations
 
-std::unique_ptr<sdl::MixerDevice> OpenSpeakers() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("No sound: ") + SDL_GetError());
-    return nullptr;
-  }
-  auto device = std::make_unique<sdl::MixerDevice>();
-  if (!device->ok()) {
-    Log::Warning("No sound: " + device->error());
-    return nullptr;
-  }
-  return device;
-}
-
 // Everything the page runs, made once the saved data is loaded.
 struct Page {
   Options options;
   headless::Backend record;  // what the game asked of the device, for the snapshot
   sdl::Window window{sdl::WindowPlacement{}};
-  std::unique_ptr<sdl::MixerDevice> speakers = OpenSpeakers();  // plays once the player first touches
+  std::unique_ptr<sdl::MixerDevice> speakers = sdl::MixerDevice::OpenOrWarn();  // plays once the player first touches
   web::PageAudio audio{record, speakers.get()};
   web::PageSystem system{record};
   web::PageHaptics haptics{record};

@@ -1,5 +1,7 @@
 #include "platform/sdl/mixer_audio.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,6 +108,19 @@ void MixerDevice::SetAllPaused(bool paused) {
   // Sources paused on their own stay paused.
   for (int channel = 0; channel < kChannels; ++channel)
     if (MixerSource* owner = owners_[static_cast<size_t>(channel)]; owner && !owner->paused()) Mix_Resume(channel);
+}
+
+std::unique_ptr<MixerDevice> MixerDevice::OpenOrWarn() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("No sound: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto device = std::make_unique<MixerDevice>();
+  if (!device->ok()) {
+    Log::Warning("No sound: " + device->error());
+    return nullptr;
+  }
+  return device;
 }
 
 }  // namespace tp::sdl

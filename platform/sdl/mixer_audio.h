@@ -20,6 +20,8 @@ class MixerDevice final : public AudioDevice {
   // Opens the audio output; check ok() (the caller falls back to silence without it).
   MixerDevice();
   ~MixerDevice() override;
+  // Starts SDL's audio and opens the output: the device, or null (and a warning) for silence.
+  static std::unique_ptr<MixerDevice> OpenOrWarn();
   MixerDevice(const MixerDevice&) = delete;
   MixerDevice& operator=(const MixerDevice&) = delete;
 
