@@ -65,7 +65,9 @@ bool BoardSearch::Propagate() {
     const int len = LineLength(line);
     const std::span<Cell> before(before_.data(), len);
     const std::span<Cell> after(after_.data(), len);
-    for (int p = 0; p < len; ++p) before[p] = cells_[Index(line, p)];
+    const int first = Index(line, 0);
+    const int step = line < height_ ? 1 : width_;
+    for (int p = 0; p < len; ++p) before[p] = cells_[first + p * step];
     std::copy(before.begin(), before.end(), after.begin());
     bool ok = false;
     if (!useCache_ || !cache_.Find(line, after, ok)) {
@@ -78,7 +80,7 @@ bool BoardSearch::Propagate() {
     }
     for (int p = 0; p < len; ++p) {
       if (after[p] == before[p]) continue;
-      const int idx = Index(line, p);
+      const int idx = first + p * step;
       cells_[idx] = after[p];
       trail_.push_back(idx);
       Push(line < height_ ? height_ + p : p);  // the crossing line

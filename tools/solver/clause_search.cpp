@@ -42,9 +42,11 @@ int ClauseSearch::NewVariable() {
   return var;
 }
 
-bool ClauseSearch::AddClause(std::vector<int> literals) {
+bool ClauseSearch::AddClause(const std::vector<int>& clause) {
   if (unsatisfiable_) return false;
   Backtrack(0);
+  std::vector<int>& literals = added_;
+  literals = clause;
   std::sort(literals.begin(), literals.end());
   literals.erase(std::unique(literals.begin(), literals.end()), literals.end());
   std::size_t kept = 0;
@@ -66,11 +68,11 @@ bool ClauseSearch::AddClause(std::vector<int> literals) {
     if (Propagate() >= 0) unsatisfiable_ = true;
     return !unsatisfiable_;
   }
-  AttachClause(std::move(literals), false);
+  AttachClause(literals, false);
   return true;
 }
 
-int ClauseSearch::AttachClause(std::vector<int> literals, bool learnt) {
+int ClauseSearch::AttachClause(const std::vector<int>& literals, bool learnt) {
   int index;
   if (!freeClauses_.empty()) {
     index = freeClauses_.back();
@@ -80,10 +82,13 @@ int ClauseSearch::AttachClause(std::vector<int> literals, bool learnt) {
     clauses_.emplace_back();
   }
   Clause& c = clauses_[index];
-  c.literals = std::move(literals);
+  c.start = static_cast<int>(literals_.size());
+  c.size = static_cast<int>(literals.size());
   c.learnt = learnt;
-  watches_[c.literals[0]].push_back({index, c.literals[1]});
-  watches_[c.literals[1]].push_back({index, c.literals[0]});
+  c.quality = 0;
+  literals_.insert(literals_.end(), literals.begin(), literals.end());
+  watches_[literals[0]].push_back({index, literals[1]});
+  watches_[literals[1]].push_back({index, literals[0]});
   if (learnt) ++learntCount_;
   return index;
 }
@@ -109,7 +114,8 @@ int ClauseSearch::Propagate() {
         ws[keep++] = w;
         continue;
       }
-      std::vector<int>& lits = clauses_[w.clause].literals;
+      int* lits = Literals(w.clause);
+      const int size = clauses_[w.clause].size;
       if (lits[0] == falseLit) std::swap(lits[0], lits[1]);
       const int first = lits[0];
       if (first != w.blocker && LiteralValue(first) == 1) {
@@ -117,7 +123,7 @@ int ClauseSearch::Propagate() {
         continue;
       }
       bool moved = false;
-      for (std::size_t k = 2; k < lits.size(); ++k) {
+      for (int k = 2; k < size; ++k) {
         if (LiteralValue(lits[k]) == 0) continue;
         std::swap(lits[1], lits[k]);
         watches_[lits[1]].push_back({w.clause, first});
@@ -147,8 +153,9 @@ void ClauseSearch::Analyse(int conflict, std::vector<int>& learnt, int& backLeve
   int lit = -1;
   std::size_t index = trail_.size();
   do {
-    const std::vector<int>& lits = clauses_[conflict].literals;
-    for (std::size_t k = lit < 0 ? 0 : 1; k < lits.size(); ++k) {
+    const int* lits = Literals(conflict);
+    const int size = clauses_[conflict].size;
+    for (int k = lit < 0 ? 0 : 1; k < size; ++k) {
       const int var = lits[k] >> 1;
       if (seen_[var] || level_[var] == 0) continue;
       seen_[var] = 1;
@@ -186,8 +193,9 @@ void ClauseSearch::Analyse(int conflict, std::vector<int>& learnt, int& backLeve
 }
 
 bool ClauseSearch::Redundant(int lit) const {
-  const std::vector<int>& reason = clauses_[reason_[lit >> 1]].literals;
-  for (std::size_t k = 1; k < reason.size(); ++k) {
+  const int clause = reason_[lit >> 1];
+  const int* reason = Literals(clause);
+  for (int k = 1; k < clauses_[clause].size; ++k) {
     const int var = reason[k] >> 1;
     if (!seen_[var] && level_[var] > 0) return false;
   }
@@ -229,7 +237,7 @@ int ClauseSearch::PickBranch() {
 }
 
 bool ClauseSearch::Locked(int clause) const {
-  const int first = clauses_[clause].literals[0];
+  const int first = Literals(clause)[0];
   return reason_[first >> 1] == clause && LiteralValue(first) == 1;
 }
 
@@ -238,20 +246,20 @@ void ClauseSearch::ReduceLearnt() {
   std::vector<int> candidates;
   for (int i = 0; i < static_cast<int>(clauses_.size()); ++i) {
     const Clause& c = clauses_[i];
-    if (c.learnt && !c.literals.empty() && c.quality > 2 && !Locked(i)) candidates.push_back(i);
+    if (c.learnt && c.size > 0 && c.quality > 2 && !Locked(i)) candidates.push_back(i);
   }
   std::sort(candidates.begin(), candidates.end(), [&](int a, int b) {
     const Clause& x = clauses_[a];
     const Clause& y = clauses_[b];
     if (x.quality != y.quality) return x.quality > y.quality;
-    return x.literals.size() > y.literals.size();
+    return x.size > y.size;
   });
   candidates.resize(candidates.size() / 2);
   if (candidates.empty()) return;
   std::vector<std::uint8_t> gone(clauses_.size(), 0);
   for (int i : candidates) {
-    clauses_[i].literals.clear();
-    clauses_[i].literals.shrink_to_fit();
+    freedLiterals_ += static_cast<std::size_t>(clauses_[i].size);
+    clauses_[i].size = 0;
     clauses_[i].learnt = false;
     gone[i] = 1;
     freeClauses_.push_back(i);
@@ -260,6 +268,20 @@ void ClauseSearch::ReduceLearnt() {
   for (std::vector<Watch>& ws : watches_) {
     std::erase_if(ws, [&](const Watch& w) { return gone[w.clause] != 0; });
   }
+  if (freedLiterals_ * 2 > literals_.size()) CompactLiterals();
+}
+
+// Moves the literals of the clauses still in use together, once most of the array is dropped ones.
+void ClauseSearch::CompactLiterals() {
+  std::vector<int> packed;
+  packed.reserve(literals_.size() - freedLiterals_);
+  for (Clause& c : clauses_) {
+    const int start = static_cast<int>(packed.size());
+    packed.insert(packed.end(), literals_.begin() + c.start, literals_.begin() + c.start + c.size);
+    c.start = start;
+  }
+  literals_ = std::move(packed);
+  freedLiterals_ = 0;
 }
 
 bool ClauseSearch::Solve() {

@@ -19,7 +19,7 @@ class ClauseSearch {
   int NewVariable();
   int Variables() const { return static_cast<int>(value_.size()); }
   // Adds a clause (any order, repeats allowed). False once the clauses have no solution.
-  bool AddClause(std::vector<int> literals);
+  bool AddClause(const std::vector<int>& literals);
   // Looks for an assignment that satisfies every clause; false when there is none. Clauses may
   // be added after either answer and the search asked again: what it learnt still holds.
   bool Solve();
@@ -28,8 +28,11 @@ class ClauseSearch {
   long long Decisions() const { return decisions_; }
 
  private:
+  // A clause's literals are literals_[start, start + size): one array for every clause, so that
+  // adding and learning clauses does not allocate each one apart.
   struct Clause {
-    std::vector<int> literals;
+    int start = 0;
+    int size = 0;  // 0 for a free place
     bool learnt = false;
     int quality = 0;  // for learnt clauses: distinct decision levels in it (lower is better)
   };
@@ -43,13 +46,16 @@ class ClauseSearch {
     const std::int8_t v = value_[lit >> 1];
     return v == kUnset ? kUnset : static_cast<std::int8_t>(v ^ (lit & 1));
   }
+  int* Literals(int clause) { return literals_.data() + clauses_[clause].start; }
+  const int* Literals(int clause) const { return literals_.data() + clauses_[clause].start; }
   int Level() const { return static_cast<int>(levelStart_.size()); }
   void Assign(int lit, int reason);
   int Propagate();
   void Analyse(int conflict, std::vector<int>& learnt, int& backLevel);
   bool Redundant(int lit) const;
   void Backtrack(int level);
-  int AttachClause(std::vector<int> literals, bool learnt);
+  int AttachClause(const std::vector<int>& literals, bool learnt);
+  void CompactLiterals();
   void Bump(int var);
   void DecayActivities();
   int PickBranch();
@@ -62,6 +68,9 @@ class ClauseSearch {
   void HeapDown(int pos);
 
   std::vector<Clause> clauses_;
+  std::vector<int> literals_;
+  std::size_t freedLiterals_ = 0;  // places in literals_ of clauses that were dropped
+  std::vector<int> added_;         // AddClause's working copy
   std::vector<int> freeClauses_;
   std::vector<std::vector<Watch>> watches_;  // by literal: clauses that watch it
   std::vector<std::int8_t> value_;           // by variable: 0 false, 1 true, kUnset

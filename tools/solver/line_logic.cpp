@@ -137,60 +137,37 @@ bool SolveByPlacements(std::span<const int> clue, std::span<Cell> line, LineScra
   }
   if (!f[L * W + k]) return false;
 
-  // Backward pass over suffixes.
+  // Backward pass over suffixes. Row i + 1 of it is done when row i starts, so the same pass
+  // settles what square i may hold: empty when a prefix before it and a suffix after it share
+  // the clue split, solid when a valid placement of a clue number starting at i covers it.
   s.bwd.assign(static_cast<std::size_t>(L + 1) * W, 0);
   std::uint8_t* g = s.bwd.data();
   g[L * W + k] = 1;
+  s.canEmpty.assign(L, 0);
+  s.solidCover.assign(L + 1, 0);
   jFirst = k;
   jLast = k;
   for (int i = L - 1; i >= 0; --i) {
     const bool gapOk = notSolid(i);
+    const bool gapBefore = i > 0 && notSolid(i - 1);
     while (jLast > 0 && minLen[jLast] > i) --jLast;
     while (jFirst > 0 && maxLen[jFirst - 1] >= i) --jFirst;
+    bool empty = false;
     for (int j = jFirst; j <= jLast; ++j) {
-      bool v = gapOk && g[(i + 1) * W + j];
-      if (!v && j < k) {
-        const int end = i + clue[j];
-        if (end <= L && placeable(i, end)) {
-          v = end == L ? (j == k - 1) : (notSolid(end) && g[(end + 1) * W + j + 1]);
-        }
+      const bool skip = gapOk && g[(i + 1) * W + j];
+      empty = empty || (skip && f[i * W + j]);
+      bool placed = false;
+      const int end = j < k ? i + clue[j] : L + 1;
+      if (end <= L && placeable(i, end)) {
+        placed = end == L ? (j == k - 1) : (notSolid(end) && g[(end + 1) * W + j + 1]);
       }
-      g[i * W + j] = v;
-    }
-  }
-
-  // A square can be empty when a prefix before it and a suffix after it share the clue split.
-  s.canEmpty.assign(L, 0);
-  jFirst = 0;
-  jLast = 0;
-  for (int i = 0; i < L; ++i) {
-    while (jLast < k && minLen[jLast + 1] <= i) ++jLast;
-    while (maxLen[jFirst] < i) ++jFirst;
-    if (!notSolid(i)) continue;
-    for (int j = jFirst; j <= jLast; ++j) {
-      if (f[i * W + j] && g[(i + 1) * W + j]) {
-        s.canEmpty[i] = 1;
-        break;
+      g[i * W + j] = skip || placed;
+      if (placed && (i == 0 ? j == 0 : gapBefore && f[(i - 1) * W + j])) {
+        ++s.solidCover[i];
+        --s.solidCover[end];
       }
     }
-  }
-  // A square can be solid when a valid placement of some clue number covers it.
-  s.solidCover.assign(L + 1, 0);
-  for (int j = 0; j < k; ++j) {
-    const int len = clue[j];
-    // Number j starts where the numbers before it end (packed tight, then a gap) at the earliest,
-    // and where the ones after it still fit at the latest.
-    const int first = j == 0 ? 0 : minLen[j] + 1;
-    for (int start = first; start <= maxLen[j]; ++start) {
-      const int end = start + len;
-      if (!placeable(start, end)) continue;
-      const bool before = start == 0 ? (j == 0) : (notSolid(start - 1) && f[(start - 1) * W + j]);
-      if (!before) continue;
-      const bool after = end == L ? (j == k - 1) : (notSolid(end) && g[(end + 1) * W + j + 1]);
-      if (!after) continue;
-      ++s.solidCover[start];
-      --s.solidCover[end];
-    }
+    s.canEmpty[i] = empty;
   }
   int cover = 0;
   for (int i = 0; i < L; ++i) {
