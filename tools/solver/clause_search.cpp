@@ -65,7 +65,7 @@ bool ClauseSearch::AddClause(const std::vector<int>& clause) {
   }
   if (literals.size() == 1) {
     Assign(literals[0], -1);
-    if (Propagate() >= 0) unsatisfiable_ = true;
+    if (watching_ && Propagate() >= 0) unsatisfiable_ = true;
     return !unsatisfiable_;
   }
   AttachClause(literals, false);
@@ -87,10 +87,32 @@ int ClauseSearch::AttachClause(const std::vector<int>& literals, bool learnt) {
   c.learnt = learnt;
   c.quality = 0;
   literals_.insert(literals_.end(), literals.begin(), literals.end());
-  watches_[literals[0]].push_back({index, literals[1]});
-  watches_[literals[1]].push_back({index, literals[0]});
+  if (watching_) {
+    watches_[literals[0]].push_back({index, literals[1]});
+    watches_[literals[1]].push_back({index, literals[0]});
+  }
   if (learnt) ++learntCount_;
   return index;
+}
+
+// Level 0 still holds every unit clause unpropagated, so a watched literal that a unit made
+// false is seen to when Propagate reaches that unit.
+void ClauseSearch::BuildWatches() {
+  std::vector<int> count(watches_.size(), 0);
+  for (const Clause& c : clauses_) {
+    if (c.size == 0) continue;
+    ++count[literals_[c.start]];
+    ++count[literals_[c.start + 1]];
+  }
+  for (std::size_t lit = 0; lit < watches_.size(); ++lit) watches_[lit].reserve(count[lit]);
+  for (int i = 0; i < static_cast<int>(clauses_.size()); ++i) {
+    const Clause& c = clauses_[i];
+    if (c.size == 0) continue;
+    const int* lits = Literals(i);
+    watches_[lits[0]].push_back({i, lits[1]});
+    watches_[lits[1]].push_back({i, lits[0]});
+  }
+  watching_ = true;
 }
 
 void ClauseSearch::Assign(int lit, int reason) {
@@ -287,6 +309,7 @@ void ClauseSearch::CompactLiterals() {
 bool ClauseSearch::Solve() {
   if (unsatisfiable_) return false;
   Backtrack(0);
+  if (!watching_) BuildWatches();
   if (Propagate() >= 0) {
     unsatisfiable_ = true;
     return false;

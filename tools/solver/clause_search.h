@@ -18,7 +18,8 @@ class ClauseSearch {
 
   int NewVariable();
   int Variables() const { return static_cast<int>(value_.size()); }
-  // Adds a clause (any order, repeats allowed). False once the clauses have no solution.
+  // Adds a clause (any order, repeats allowed). False once the clauses are known to have no
+  // solution; clauses added before the first Solve are only looked at together, by Solve.
   bool AddClause(const std::vector<int>& literals);
   // Looks for an assignment that satisfies every clause; false when there is none. Clauses may
   // be added after either answer and the search asked again: what it learnt still holds.
@@ -56,6 +57,7 @@ class ClauseSearch {
   void Backtrack(int level);
   int AttachClause(const std::vector<int>& literals, bool learnt);
   void CompactLiterals();
+  void BuildWatches();
   void Bump(int var);
   void DecayActivities();
   int PickBranch();
@@ -71,6 +73,8 @@ class ClauseSearch {
   std::vector<int> literals_;
   std::size_t freedLiterals_ = 0;  // places in literals_ of clauses that were dropped
   std::vector<int> added_;         // AddClause's working copy
+  // The watch lists are built in one go when the first Solve starts, each at its final size.
+  bool watching_ = false;
   std::vector<int> freeClauses_;
   std::vector<std::vector<Watch>> watches_;  // by literal: clauses that watch it
   std::vector<std::int8_t> value_;           // by variable: 0 false, 1 true, kUnset
