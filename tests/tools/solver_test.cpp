@@ -88,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{}, "?#?", std::nullopt},
         LineCase{{4}, "???", std::nullopt},
         LineCase{{1}, "#?#", std::nullopt},
-        LineCase{{1, 1}, "##?", std::nullopt}));
+        LineCase{{1, 1}, "##?", std::nullopt},
+        // Lines longer than 64 squares: runs and gaps across machine words.
+        LineCase{{100}, std::string(20, '?') + "." + std::string(109, '?'),
+                 std::string(21, '.') + std::string(9, '?') + std::string(91, '#') + std::string(9, '?')},
+        LineCase{{64, 64}, std::string(129, '?'), std::string(64, '#') + "." + std::string(64, '#')},
+        LineCase{{70}, std::string(40, '?') + "." + std::string(59, '?') + "." + std::string(29, '?'),
+                 std::nullopt}));
 
 // Every clue and every state of every line up to 6 squares, against trying every filling of
 // the line: the short cuts for settled ends, blank lines and decided lines must agree with the
