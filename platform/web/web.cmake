@@ -21,6 +21,9 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${TESSAPLOT_W
 add_compile_options(-fexceptions -mtail-call)
 # The page's JavaScript inside EM_ASM names its arguments $0, $1, …
 add_compile_options(-Wno-dollar-in-identifier-extension)
+# The browser's library has coroutines only under std::experimental (platform/web/compat), which
+# its compiler calls deprecated on every routine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 
 function(tessaplot_web_sources out)
