@@ -31,7 +31,7 @@ const char* const kUsage =
     "  --help                    print this text\n"
     "keys in the window: Escape is the back key; arrows move a cursor square, Space writes on it\n"
     "with the chosen pen, X crosses it, Shift+arrows carry the stroke on, Tab switches the pen,\n"
-    "H toggles hint mode, Ctrl+Z undoes (classic mode)\n"
+    "H toggles hint mode, Ctrl+Z undoes (classic mode), F11 switches full screen\n"
     "script commands, one a line (# starts a comment; points in design units of the 1080 x 1920\n"
     "canvas, origin top left, y down; squares as column and row from the top left):\n"
     "  wait S | frames N | tap X Y | down X Y | move X Y | up X Y | tapcell X Y\n"
