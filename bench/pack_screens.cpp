@@ -1,16 +1,10 @@
-// The pack screens in the running game on the shipped catalogue (six packs of twelve levels):
+// The pack screens in the running game on the shipped catalogue (packs of twelve levels):
 // entering pack selection, which refreshes every card, and entering level selection for a
 // finished twelve-level pack, whose cards come from the pool with their pictures loaded.
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "app/game_app.h"
-#include "app/options.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/log.h"
+#include "bench/support/headless_game.h"
 #include "progress/level_selection.h"
 #include "progress/pack_manager.h"
 #include "progress/pack_selection.h"
@@ -23,43 +17,15 @@ namespace fs = std::filesystem;
 
 // The game past its splash on pack selection, with the first pack finished and its reward taken
 // (no pop-up opens on an entry), one pack opened by stars, and rating done with.
-class RunningGame {
+class RunningGame : public bench::HeadlessGame {
  public:
-  RunningGame() {
-    tp::Log::SetEcho(false);
-    dir_ = fs::temp_directory_path() / "tessaplot-bench-pack-screens";
-    fs::remove_all(dir_);
-    tp::Options options;
-    options.headless = true;
-    options.dataDir = dir_;
-    options.assets = fs::path(TESSAPLOT_SOURCE_DIR) / "assets";
-    app_ = std::make_unique<tp::GameApp>(options);
-    for (const char* key : {"finishTut", "rate", "gardenfinished", "rewardgarden"}) app_->prefs().SetInt(key, 1);
-    app_->prefs().SetInt("firstSplash", 0);
-    app_->prefs().SetInt("gardenlevel", 12);
-    app_->prefs().SetInt("homelevel", 6);
-    app_->Start();
-    for (int frame = 0; frame < 600 && !OnPackSelection(); ++frame) Frame();
+  RunningGame()
+      : HeadlessGame("tessaplot-bench-pack-screens", {{"finishTut", 1}, {"rate", 1}, {"gardenfinished", 1},
+                                                      {"rewardgarden", 1}, {"gardenlevel", 12}, {"homelevel", 6}}) {
     Frame();
   }
-  ~RunningGame() {
-    app_.reset();
-    fs::remove_all(dir_);
-  }
-  void Frame() {
-    backend_.AdvanceFrame();
-    app_->RunFrame(tp::headless::kFrameStep);
-  }
   StateManager& states() { return *StateManager::instance(); }
-  bool OnPackSelection() const {
-    return StateManager::instance() && StateManager::instance()->CurrentStateName() == "PACKSELECTION";
-  }
   GameState& screen(const char* name) { return *states().FindStateByName(name); }
-
- private:
-  fs::path dir_;
-  tp::headless::Backend backend_;
-  std::unique_ptr<tp::GameApp> app_;
 };
 
 void BM_EnterPackSelection(benchmark::State& state) {
