@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "design/board_design.h"
 #include "design/currency_overlay_design.h"
+#include "design/daily_card_design.h"
 #include "design/debug_label_design.h"
 #include "design/failure_popups_design.h"
 #include "design/game_screen_design.h"
@@ -194,6 +195,7 @@ Node& BuildMainContent(Node& root, const Options& options, const PackManifest& m
   tutorial.ButtonPenMode = game.node().Find("Panel/SwitchHolder/PenMode");
   design::BuildTutorialOverlay(main, tutorial, *controller.grid);
   const design::PackSelectionScreen packScreen = design::BuildPackSelection(main);
+  design::BuildDailyPuzzle(managers, packScreen.cards);  // the first card, before the packs'
   design::BuildPromotions(packScreen.screen.node(), packScreen.screen);
   LevelSelection& levelScreen = design::BuildLevelSelection(main);
   // A catalogue that cannot be read leaves an empty pack screen.

@@ -6,6 +6,7 @@
 #include "app/harness_buttons.h"
 #include "app/harness_coins.h"
 #include "app/harness_complete.h"
+#include "app/harness_daily.h"
 #include "app/harness_level.h"
 #include "app/harness_packs.h"
 #include "app/harness_services.h"
@@ -44,6 +45,7 @@ nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const
   AddPlaySnapshot(snapshot);
   AddCompleteSnapshot(snapshot);
   AddPacksSnapshot(snapshot);
+  AddDailySnapshot(snapshot);
   AddCoinsSnapshot(snapshot);
   AddSettingSnapshot(snapshot);
   AddTutorialSnapshot(snapshot);

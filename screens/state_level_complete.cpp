@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "daily/daily_puzzle.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -155,8 +156,9 @@ bool StateLevelComplete::ChooseVariant(bool tutorial) {
   // The finished flag is set only when pack selection next looks at the pack, so the solve of a
   // pack's last level still earns its star and coins.
   const GameController* controller = GameController::instance();
-  const bool isPackFinished =
-      controller != nullptr && controller->packData != nullptr && GameData1::IsPackFinish(controller->packData->id);
+  // A daily puzzle pays when it is solved and adds no star: it shows what a replay shows.
+  const bool isPackFinished = controller != nullptr && controller->packData != nullptr &&
+                              (DailyPuzzle::IsDaily(controller->packData) || GameData1::IsPackFinish(controller->packData->id));
   SetShown(NonRewardPart, isPackFinished);
   SetShown(RewardPart, !isPackFinished);
   SetShown(IMovingStar ? &IMovingStar->node() : nullptr, !isPackFinished);
