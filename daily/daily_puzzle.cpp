@@ -62,13 +62,19 @@ bool DailyPuzzle::Play() {
 
 // The day is the one whose puzzle was played, even when the solve comes after midnight.
 void DailyPuzzle::OnSolved() {
+  lastSolvePaid_ = false;
   const std::optional<daily::Streak> next = daily::AfterSolve(StoredStreak(), PlayedDay());
   if (!next) return;
   if (!CurrencyOverlay::IncreaseGem(kPrize, {{kSolvedDayKey, next->lastSolved}, {kStreakKey, next->days}})) {
     tp::Log::Error("Daily puzzle: the prize could not be stored");
     return;
   }
+  lastSolvePaid_ = true;
   ++revision_;
+}
+
+std::string DailyPuzzle::CompleteCaption(const std::string& replayCaption) const {
+  return lastSolvePaid_ ? "Daily puzzle solved: +" + std::to_string(kPrize) : replayCaption;
 }
 
 void DailyPuzzle::RemapReferences(const tp::CloneMap& map) { map.Remap(launcher); }

@@ -40,6 +40,10 @@ class DailyPuzzle : public tp::SceneSingleton<DailyPuzzle> {
   // The board of the daily puzzle was solved: the first solve of its day pays and moves the run on.
   void OnSolved();
 
+  // What the level complete screen says after a daily puzzle: the prize when this solve was paid,
+  // else `replayCaption`.
+  std::string CompleteCaption(const std::string& replayCaption) const;
+
   // The day whose puzzle the game screen shows or showed last; today before the first play.
   daily::Day PlayedDay() const { return playedDay_ == daily::Streak::kNever ? Today() : playedDay_; }
   // Changes whenever a solve was recorded, so that what shows the record knows to look again.
@@ -52,4 +56,5 @@ class DailyPuzzle : public tp::SceneSingleton<DailyPuzzle> {
 
   daily::Day playedDay_ = daily::Streak::kNever;
   int revision_ = 0;
+  bool lastSolvePaid_ = false;
 };

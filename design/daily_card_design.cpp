@@ -24,7 +24,7 @@ constexpr float kLeafSide = 250;
 constexpr float kLeafHeader = 72;
 constexpr float kTitleY = 100;
 constexpr float kBottomRowY = 46;
-constexpr float kBadgeSide = 124;
+constexpr float kBadgeSide = 100;
 constexpr tp::Color kLeafRed = tp::Color::FromBytes(229, 83, 75);
 
 // A calendar leaf: a red band with the month over a white page with the day of the month.
@@ -41,7 +41,7 @@ void BuildLeaf(tp::Node& face, DailyCard& card) {
 
 // The tick on the leaf's upper right corner once today's puzzle is solved.
 void BuildSolvedBadge(tp::Node& face, DailyCard& card) {
-  const tp::Vec2 corner = kLeafCentre + tp::Vec2{kLeafSide / 2, kLeafSide / 2} - tp::Vec2{4, 4};
+  const tp::Vec2 corner = kLeafCentre + tp::Vec2{kLeafSide / 2, kLeafSide / 2} + tp::Vec2{8, 8};
   tp::Node& badge = Place(face, "Solved", corner, {kBadgeSide, kBadgeSide});
   Icon(badge, "circle.svg", palette::kSuccess);
   const float disc = kBadgeSide - 16;

@@ -184,9 +184,11 @@ void BuildRewardPart(tp::Node& panel, StateLevelComplete& state) {
 
 // A caption and one button that goes on: the variants that earn nothing.
 tp::Node& BuildContinuePart(tp::Node& panel, StateLevelComplete& state, const std::string& name,
-                            const std::string& caption) {
+                            const std::string& caption, tp::Text** captionText = nullptr) {
   tp::Node& part = Stretch(panel, name);
-  PanelText(part, "Caption", kCaptionY + 40, 70, 44, palette::kInk, caption).bold = true;
+  tp::Text& text = PanelText(part, "Caption", kCaptionY + 40, 70, 44, palette::kInk, caption);
+  text.bold = true;
+  if (captionText) *captionText = &text;
   PanelButton(part, "Next", kSingleButtonY, kMainButton, PrimaryLook("Continue"), "StateLevelComplete.OnNextClicked",
               [s = &state] { s->OnNextClicked(); });
   return part;
@@ -197,7 +199,7 @@ void BuildLowerPanel(tp::Node& screen, StateLevelComplete& state) {
   state.MovePart1 = &panel.rect();
   ShadowedCard(panel);
   BuildRewardPart(panel, state);
-  state.NonRewardPart = &BuildContinuePart(panel, state, "NonRewardPart", "Solved again!");
+  state.NonRewardPart = &BuildContinuePart(panel, state, "NonRewardPart", "Solved again!", &state.NonRewardCaption);
   state.TutorialPart = &BuildContinuePart(panel, state, "TutorialPart", "Your first picture!");
 }
 

@@ -159,6 +159,12 @@ bool StateLevelComplete::ChooseVariant(bool tutorial) {
   // A daily puzzle pays when it is solved and adds no star: it shows what a replay shows.
   const bool isPackFinished = controller != nullptr && controller->packData != nullptr &&
                               (DailyPuzzle::IsDaily(controller->packData) || GameData1::IsPackFinish(controller->packData->id));
+  if (NonRewardCaption) {
+    if (replayCaption_.empty()) replayCaption_ = NonRewardCaption->text;
+    const DailyPuzzle* daily = DailyPuzzle::instance();
+    const bool isDaily = daily && controller && DailyPuzzle::IsDaily(controller->packData);
+    NonRewardCaption->text = isDaily ? daily->CompleteCaption(replayCaption_) : replayCaption_;
+  }
   SetShown(NonRewardPart, isPackFinished);
   SetShown(RewardPart, !isPackFinished);
   SetShown(IMovingStar ? &IMovingStar->node() : nullptr, !isPackFinished);
@@ -326,6 +332,7 @@ void StateLevelComplete::RemapReferences(const tp::CloneMap& map) {
   map.Remap(Name);
   map.Remap(RewardPart);
   map.Remap(NonRewardPart);
+  map.Remap(NonRewardCaption);
   map.Remap(TutorialPart);
   map.Remap(PrizeText);
   map.Remap(IMovingStar);

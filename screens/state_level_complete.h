@@ -42,6 +42,7 @@ class StateLevelComplete : public GameState {
   tp::Text* Name = nullptr;
   tp::Node* RewardPart = nullptr;
   tp::Node* NonRewardPart = nullptr;
+  tp::Text* NonRewardCaption = nullptr;  // the replay's caption; a daily puzzle tells its own
   tp::Node* TutorialPart = nullptr;
   tp::Text* PrizeText = nullptr;
   tp::Image* IMovingStar = nullptr;
@@ -101,4 +102,5 @@ class StateLevelComplete : public GameState {
   void LeaveAfter(float seconds);
 
   tp::RoutineHandle entry_, starFlight_;
+  std::string replayCaption_;  // the designed caption of NonRewardPart
 };
