@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +181,31 @@ TEST(CatalogueRules, EveryLockedPackOpensWithTheStarsOfThePacksBeforeItAndCostsM
       lastCoins = coins;
     }
     levelsBefore += pack.Levels();
+  }
+}
+
+// The daily puzzle's pool: three months of puzzles without a repeat, each a fair board of 10 to 20
+// squares a side (line logic alone solves it, so its solution is unique), with its result picture
+// of the same size beside it, and no two puzzles alike.
+TEST(CatalogueRules, TheDailyPoolHoldsThreeMonthsOfDistinctLineSolvablePuzzles) {
+  constexpr size_t kThreeMonths = 90;
+  constexpr int kMinSide = 10, kMaxSide = 20;
+  const std::vector<tp::Picture> pictures =
+      tp::Resources::LoadPictures(fs::path(TESSAPLOT_SOURCE_DIR) / "assets" / "daily");
+  ASSERT_EQ(pictures.size() % 2, 0u) << "every puzzle has its result picture";
+  ASSERT_GE(pictures.size() / 2, kThreeMonths);
+  std::set<std::pair<std::pair<int, int>, std::vector<bool>>> seen;
+  for (size_t i = 0; i + 1 < pictures.size(); i += 2) {
+    const PictureData puzzle(std::make_shared<const tp::Picture>(pictures[i]));
+    SCOPED_TRACE(pictures[i].name);
+    const int w = puzzle.size.x, h = puzzle.size.y;
+    EXPECT_TRUE(w >= kMinSide && w <= kMaxSide && h >= kMinSide && h <= kMaxSide) << w << "x" << h;
+    EXPECT_EQ(pictures[i + 1].width, w);
+    EXPECT_EQ(pictures[i + 1].height, h);
+    const auto lineLogic = tp::solver::SolveByLineLogic(tp::puzzletool::CluesOf(puzzle));
+    ASSERT_TRUE(lineLogic);
+    EXPECT_EQ(std::count(lineLogic->begin(), lineLogic->end(), Cell::Unknown), 0) << "line logic stalls";
+    EXPECT_TRUE(seen.insert({{w, h}, puzzle.cells}).second) << "the same puzzle as an earlier one";
   }
 }
 

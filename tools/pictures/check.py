@@ -13,6 +13,8 @@ Every whole pack (a folder of 12 levels; not the tutorial):
 - at least 3 of 4 levels have no empty line at all;
 - gets harder: the mean line-logic rounds of its second half are not below those of its first;
 - its cover (packs.json) is the result of one of its last three levels.
+The daily pool (tools/pictures/daily, checked when no path is given): at least 90 puzzles of 10
+to 20 squares a side, each solvable by line logic alone, with short clues, no two alike.
 
 Rounds: one round solves every row that changed, then every column that changed; a level's
 effort is the rounds until the board is full (or until line logic is stuck, marked "+guess").
@@ -42,6 +44,11 @@ MAX_EMPTY_LINES = 2
 # Of the 12 levels of a pack, at most this many may have an empty line at all.
 MAX_LEVELS_WITH_EMPTY_LINES = 3
 COVER_FROM_LEVEL = 10
+# The daily puzzle pool (tools/pictures/daily, drawn by daily.py): one puzzle a day for at least
+# three months before one comes again.
+DAILY_SOURCES = HERE / "daily"
+DAILY_MIN_PUZZLES = 90
+DAILY_MIN_SIDE, DAILY_MAX_SIDE = 10, 20
 
 
 def needs_line_logic(path):
@@ -165,6 +172,36 @@ def pack_problems(folder, levels, covers):
     return problems, summary
 
 
+def daily_pool_problems(folder=DAILY_SOURCES):
+    """The rules of the daily pool: enough puzzles for three months without a repeat, boards of
+    10 to 20 squares a side, every puzzle solvable by line logic alone (so unique), short clues
+    and no two puzzles alike. Returns (problems, summary)."""
+    problems, seen = [], {}
+    paths = sorted(folder.glob("*.txt"))
+    for path in paths:
+        try:
+            source = read_source(path)
+        except SourceError as error:
+            problems.append(str(error))
+            continue
+        grid = source.solid_grid()
+        if not all(DAILY_MIN_SIDE <= side <= DAILY_MAX_SIDE for side in (source.width, source.height)):
+            problems.append(f"{path.name}: {source.width}x{source.height} is outside "
+                            f"{DAILY_MIN_SIDE}..{DAILY_MAX_SIDE} squares a side")
+        kind, unknown, _ = status(grid)
+        if kind != "line":
+            problems.append(f"{path.name}: {kind}, line logic leaves {unknown} squares unsettled")
+        shape, _ = shape_problems(grid)
+        problems += [f"{path.name}: {p}" for p in shape]
+        key = tuple(map(tuple, grid))
+        if key in seen:
+            problems.append(f"{path.name}: the same puzzle as {seen[key]}")
+        seen.setdefault(key, path.name)
+    if len(paths) < DAILY_MIN_PUZZLES:
+        problems.append(f"{len(paths)} puzzles (at least {DAILY_MIN_PUZZLES})")
+    return problems, f"{len(paths)} puzzles, {len(seen)} different"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--fix", type=int, default=0)
@@ -198,6 +235,11 @@ def main():
               f"{source.width}x{source.height} {kind} (unsettled by line logic: {unknown}) "
               f"rounds {rounds}{'' if solved else '+guess'} empty {empty}"
               f"{''.join('; ' + p for p in problems)}{note}")
+    if not options.paths:
+        problems, summary = daily_pool_problems()
+        failed += bool(problems)
+        print(f"{'ok  ' if not problems else 'FAIL'} daily pool: {summary}"
+              f"{''.join('; ' + p for p in problems)}")
     covers = manifest_covers()
     for folder, levels in packs.items():
         if folder.name == "tutorial" or len(levels) < 12:
