@@ -12,8 +12,7 @@ check.py) so that every daily puzzle is fair: unique and solvable without a gues
 that needs too many flips at a size is left out at that size.
 
 The pool's order is a fixed shuffle, so that neighbouring days differ in picture and size; the
-game takes the puzzle of a day by counting days, so the order must not change once shipped
-except by adding pictures at the end.
+game takes the puzzle of a day by counting days round the pool.
 """
 
 import math
