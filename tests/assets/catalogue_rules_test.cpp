@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -207,6 +208,18 @@ TEST(CatalogueRules, TheDailyPoolHoldsThreeMonthsOfDistinctLineSolvablePuzzles) 
     EXPECT_EQ(std::count(lineLogic->begin(), lineLogic->end(), Cell::Unknown), 0) << "line logic stalls";
     EXPECT_TRUE(seen.insert({{w, h}, puzzle.cells}).second) << "the same puzzle as an earlier one";
   }
+  // A picture drawn at several sizes comes again only after three months, the pool coming round.
+  const size_t days = pictures.size() / 2;
+  std::map<std::string, std::vector<size_t>> daysOf;
+  for (size_t day = 0; day < days; ++day) {
+    const std::string& name = pictures[2 * day].name;
+    daysOf[name.substr(name.find(' ') + 1)].push_back(day);
+  }
+  for (const auto& [name, seenOn] : daysOf)
+    for (size_t k = 1; k < seenOn.size(); ++k) {
+      EXPECT_GE(seenOn[k] - seenOn[k - 1], kThreeMonths) << name;
+      EXPECT_GE(seenOn.front() + days - seenOn.back(), kThreeMonths) << name << ", the pool coming round";
+    }
 }
 
 }  // namespace

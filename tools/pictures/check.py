@@ -14,7 +14,8 @@ Every whole pack (a folder of 12 levels; not the tutorial):
 - gets harder: the mean line-logic rounds of its second half are not below those of its first;
 - its cover (packs.json) is the result of one of its last three levels.
 The daily pool (tools/pictures/daily, checked when no path is given): at least 90 puzzles of 10
-to 20 squares a side, each solvable by line logic alone, with short clues, no two alike.
+to 20 squares a side, each solvable by line logic alone, with short clues, no two alike, and a
+picture drawn at several sizes at least 90 days apart.
 
 Rounds: one round solves every row that changed, then every column that changed; a level's
 effort is the rounds until the board is full (or until line logic is stuck, marked "+guess").
@@ -174,8 +175,8 @@ def pack_problems(folder, levels, covers):
 
 def daily_pool_problems(folder=DAILY_SOURCES):
     """The rules of the daily pool: enough puzzles for three months without a repeat, boards of
-    10 to 20 squares a side, every puzzle solvable by line logic alone (so unique), short clues
-    and no two puzzles alike. Returns (problems, summary)."""
+    10 to 20 squares a side, every puzzle solvable by line logic alone (so unique), short clues,
+    no two puzzles alike and no picture again within three months. Returns (problems, summary)."""
     problems, seen = [], {}
     paths = sorted(folder.glob("*.txt"))
     for path in paths:
@@ -199,7 +200,16 @@ def daily_pool_problems(folder=DAILY_SOURCES):
         seen.setdefault(key, path.name)
     if len(paths) < DAILY_MIN_PUZZLES:
         problems.append(f"{len(paths)} puzzles (at least {DAILY_MIN_PUZZLES})")
-    return problems, f"{len(paths)} puzzles, {len(seen)} different"
+    # One puzzle a day, the pool coming round again: a picture drawn at several sizes comes back
+    # only after three months.
+    days = {}
+    for day, path in enumerate(paths):
+        days.setdefault(path.stem.split("-", 1)[1], []).append(day)
+    for name, seen_on in days.items():
+        for a, b in zip(seen_on, seen_on[1:] + [seen_on[0] + len(paths)]):
+            if len(seen_on) > 1 and b - a < DAILY_MIN_PUZZLES:
+                problems.append(f"{name} comes again after {b - a} days (at least {DAILY_MIN_PUZZLES})")
+    return problems, f"{len(paths)} puzzles of {len(days)} pictures, {len(seen)} different"
 
 
 def main():

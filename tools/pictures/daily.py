@@ -11,8 +11,9 @@ picture that line logic cannot solve on its own gets a few squares flipped (the 
 check.py) so that every daily puzzle is fair: unique and solvable without a guess. A picture
 that needs too many flips at a size is left out at that size.
 
-The pool's order is a fixed shuffle, so that neighbouring days differ in picture and size; the
-game takes the puzzle of a day by counting days round the pool.
+The pool's order (spread_out) lets neighbouring days differ in size and picture and brings a
+picture back only after three months; the game takes the puzzle of a day by counting days round
+the pool.
 """
 
 import math
@@ -32,6 +33,9 @@ MAX_FLIPS = 8
 MAX_COLUMN_NUMBERS = 5
 MAX_ROW_NUMBERS = 6
 MAX_EMPTY_LINES = 2
+# A picture comes again (at another size) only after three months.
+MIN_DAYS_BETWEEN_REPEATS = 91
+FIRST_SEED = 20261225
 
 
 # --- shapes: predicates on (x, y) in the unit square ---
@@ -209,6 +213,118 @@ PICTURES = [
     ("Trophy", CREAM, [("#f9a825", True, either(minus(circle(0.5, 0.16, 0.4), rect(0, 0, 1, 0.14)), ring(0.16, 0.28, 0.14, 0.06),
                                                ring(0.84, 0.28, 0.14, 0.06), rect(0.44, 0.5, 0.56, 0.8))),
                        ("#6d4c41", True, rect(0.24, 0.8, 0.76, 0.98))]),
+    ("Top Hat", LILAC, [("#212121", True, either(rect(0.22, 0.04, 0.78, 0.78), rect(0.02, 0.78, 0.98, 0.92))),
+                        ("#c62828", True, rect(0.22, 0.62, 0.78, 0.72))]),
+    ("Sword", LILAC, [("#90a4ae", True, poly((0.44, 0.62), (0.44, 0.1), (0.5, 0.0), (0.56, 0.1), (0.56, 0.62))),
+                      ("#8d6e00", True, rect(0.26, 0.62, 0.74, 0.7)), ("#5d4037", True, rect(0.45, 0.7, 0.55, 0.9)),
+                      ("#8d6e00", True, circle(0.5, 0.94, 0.06))]),
+    ("Duck", "#d5f0ff", [("#f9a825", True, either(ellipse(0.5, 0.66, 0.4, 0.24), circle(0.32, 0.32, 0.18), poly((0.8, 0.5), (0.98, 0.38), (0.9, 0.62)))),
+                         ("#ef6c00", True, poly((0.14, 0.3), (0.0, 0.36), (0.14, 0.4))), ("#d5f0ff", False, circle(0.28, 0.28, 0.04))]),
+    ("Owl", MINT, [("#6d4c41", True, either(ellipse(0.5, 0.56, 0.4, 0.42), poly((0.14, 0.02), (0.34, 0.2), (0.14, 0.3)),
+                                           poly((0.86, 0.02), (0.66, 0.2), (0.86, 0.3)))),
+                   ("#fff59d", False, circle(0.34, 0.38, 0.12)), ("#fff59d", False, circle(0.66, 0.38, 0.12)),
+                   ("#ff8f00", True, poly((0.44, 0.5), (0.56, 0.5), (0.5, 0.62)))]),
+    ("Whale", "#d5f0ff", [("#1565c0", True, either(minus(ellipse(0.42, 0.62, 0.4, 0.3), rect(0, 0.8, 1, 1)),
+                                                  poly((0.76, 0.6), (0.98, 0.4), (0.98, 0.72)), rect(0.02, 0.62, 0.82, 0.8))),
+                          ("#64b5f6", True, either(rect(0.26, 0.1, 0.32, 0.3), rect(0.16, 0.04, 0.42, 0.12))),
+                          ("#d5f0ff", False, circle(0.2, 0.58, 0.04))]),
+    ("Turtle", SAND, [("#2e7d32", True, minus(ellipse(0.46, 0.6, 0.36, 0.4), rect(0, 0.62, 1, 1))),
+                      ("#8bc34a", True, either(circle(0.88, 0.54, 0.1), rect(0.14, 0.6, 0.26, 0.8), rect(0.62, 0.6, 0.74, 0.8),
+                                              rect(0.08, 0.56, 0.84, 0.64)))]),
+    ("Acorn", CREAM, [("#a1887f", True, either(ellipse(0.5, 0.64, 0.3, 0.34))), ("#5d4037", True, minus(ellipse(0.5, 0.4, 0.42, 0.24), rect(0, 0.42, 1, 1))),
+                      ("#5d4037", True, rect(0.46, 0.02, 0.56, 0.18)), ("#5d4037", True, rect(0.08, 0.38, 0.92, 0.44))]),
+    ("Gift", ROSE, [("#7b1fa2", True, rect(0.1, 0.42, 0.9, 0.98)), ("#ab47bc", True, rect(0.04, 0.3, 0.96, 0.44)),
+                    ("#fdd835", True, either(rect(0.44, 0.3, 0.56, 0.98), ring(0.34, 0.18, 0.14, 0.05), ring(0.66, 0.18, 0.14, 0.05)))]),
+    ("Table Lamp", CREAM, [("#ef6c00", True, poly((0.3, 0.04), (0.7, 0.04), (0.9, 0.46), (0.1, 0.46))),
+                           ("#5d4037", True, rect(0.45, 0.46, 0.55, 0.86)), ("#5d4037", True, rect(0.24, 0.86, 0.76, 0.98))]),
+    ("Chair", MINT, [("#6d4c41", True, either(rect(0.2, 0.02, 0.34, 0.98), rect(0.2, 0.5, 0.84, 0.62), rect(0.7, 0.5, 0.84, 0.98),
+                                             rect(0.2, 0.1, 0.6, 0.2), rect(0.2, 0.3, 0.6, 0.4)))]),
+    ("Envelope", SKY, [("#e53935", True, rect(0.02, 0.2, 0.98, 0.86)),
+                       (SKY, False, minus(poly((0.02, 0.2), (0.98, 0.2), (0.5, 0.6)), poly((0.14, 0.2), (0.86, 0.2), (0.5, 0.48))))]),
+    ("T-Shirt", SKY, [("#00897b", True, poly((0.32, 0.06), (0.42, 0.1), (0.58, 0.1), (0.68, 0.06), (0.98, 0.26), (0.86, 0.44), (0.76, 0.38),
+                                            (0.76, 0.96), (0.24, 0.96), (0.24, 0.38), (0.14, 0.44), (0.02, 0.26)))]),
+    ("Sock", LILAC, [("#d32f2f", True, poly((0.3, 0.02), (0.66, 0.02), (0.66, 0.6), (0.94, 0.76), (0.86, 0.98), (0.44, 0.86), (0.3, 0.7))),
+                     ("#ffffff", False, rect(0.3, 0.14, 0.66, 0.22))]),
+    ("Ghost", "#e8eaf6", [("#5c6bc0", True, either(circle(0.5, 0.4, 0.38), rect(0.12, 0.4, 0.88, 0.84),
+                                                  poly((0.12, 0.84), (0.24, 0.98), (0.36, 0.84)), poly((0.38, 0.84), (0.5, 0.98), (0.62, 0.84)),
+                                                  poly((0.64, 0.84), (0.76, 0.98), (0.88, 0.84)))),
+                          ("#ffffff", False, ellipse(0.36, 0.4, 0.07, 0.1)), ("#ffffff", False, ellipse(0.64, 0.4, 0.07, 0.1))]),
+    ("Robot", "#e8eaf6", [("#607d8b", True, either(rect(0.14, 0.24, 0.86, 0.86), rect(0.46, 0.06, 0.54, 0.24), circle(0.5, 0.06, 0.06),
+                                                  rect(0.02, 0.44, 0.14, 0.66), rect(0.86, 0.44, 0.98, 0.66))),
+                          ("#ffeb3b", False, circle(0.34, 0.44, 0.08)), ("#ffeb3b", False, circle(0.66, 0.44, 0.08)),
+                          ("#e8eaf6", False, rect(0.3, 0.66, 0.7, 0.74))]),
+    ("Car", SKY, [("#e53935", True, either(rect(0.02, 0.44, 0.98, 0.76), poly((0.22, 0.44), (0.32, 0.18), (0.7, 0.18), (0.8, 0.44)))),
+                  (SKY, False, poly((0.3, 0.42), (0.37, 0.24), (0.48, 0.24), (0.48, 0.42))), (SKY, False, poly((0.54, 0.42), (0.54, 0.24), (0.66, 0.24), (0.72, 0.42))),
+                  ("#212121", True, circle(0.26, 0.78, 0.14)), ("#212121", True, circle(0.74, 0.78, 0.14))]),
+    ("Magnifier", CREAM, [("#455a64", True, ring(0.4, 0.4, 0.36, 0.24)), ("#6d4c41", True, poly((0.62, 0.7), (0.7, 0.62), (0.98, 0.9), (0.9, 0.98)))]),
+    ("Hammer", SKY, [("#607d8b", True, rect(0.1, 0.06, 0.9, 0.3)), ("#8d6e63", True, rect(0.42, 0.3, 0.58, 0.98))]),
+    ("Padlock", CREAM, [("#78909c", True, minus(ring(0.5, 0.4, 0.3, 0.18), rect(0, 0.4, 1, 1))), ("#78909c", True, rect(0.2, 0.38, 0.32, 0.5)),
+                        ("#78909c", True, rect(0.68, 0.38, 0.8, 0.5)), ("#f9a825", True, rect(0.1, 0.48, 0.9, 0.98)),
+                        ("#f9a825", False, either(circle(0.5, 0.66, 0.07), rect(0.46, 0.66, 0.54, 0.84)))]),
+    ("Light Bulb", "#e8eaf6", [("#fbc02d", True, either(circle(0.5, 0.36, 0.34), poly((0.26, 0.56), (0.74, 0.56), (0.64, 0.74), (0.36, 0.74)))),
+                               ("#616161", True, rect(0.34, 0.74, 0.66, 0.9)), ("#424242", True, rect(0.42, 0.9, 0.58, 0.98))]),
+    ("Ladder", SKY, [("#8d6e63", True, either(rect(0.14, 0.02, 0.28, 0.98), rect(0.72, 0.02, 0.86, 0.98),
+                                             *[rect(0.28, y, 0.72, y + 0.08) for y in (0.1, 0.32, 0.54, 0.76)]))]),
+    ("Daisy", MINT, [("#f06292", True, either(*[circle(0.5 + 0.28 * math.cos(a), 0.42 + 0.28 * math.sin(a), 0.16) for a in [i * math.pi / 3 for i in range(6)]])),
+                     ("#fbc02d", True, circle(0.5, 0.42, 0.14)), ("#388e3c", True, rect(0.46, 0.7, 0.54, 0.98))]),
+    ("Planet", "#1a237e", [("#ffb74d", True, circle(0.5, 0.5, 0.3)),
+                           ("#ff7043", True, minus(both(ellipse(0.5, 0.5, 0.5, 0.14), minus(rect(0, 0, 1, 1), ellipse(0.5, 0.5, 0.4, 0.07))),
+                                                   both(circle(0.5, 0.5, 0.3), rect(0, 0, 1, 0.5))))]),
+    ("UFO", "#e8eaf6", [("#26a69a", True, minus(circle(0.5, 0.42, 0.22), rect(0, 0.42, 1, 1))), ("#546e7a", True, ellipse(0.5, 0.52, 0.48, 0.14)),
+                        ("#fdd835", True, either(circle(0.3, 0.78, 0.06), circle(0.5, 0.82, 0.06), circle(0.7, 0.78, 0.06)))]),
+    ("Igloo", "#e3f2fd", [("#90caf9", True, minus(circle(0.5, 0.86, 0.46), rect(0, 0.86, 1, 1))), ("#1565c0", True, rect(0, 0.86, 1, 0.98)),
+                          ("#e3f2fd", False, minus(circle(0.5, 0.86, 0.14), rect(0, 0.86, 1, 1)))]),
+    ("Volcano", SKY, [("#6d4c41", True, poly((0.36, 0.3), (0.64, 0.3), (0.98, 0.98), (0.02, 0.98))),
+                      ("#ff5722", True, either(poly((0.36, 0.3), (0.64, 0.3), (0.56, 0.5), (0.5, 0.42), (0.44, 0.54)), circle(0.5, 0.12, 0.1), circle(0.34, 0.16, 0.06)))]),
+    ("Mountains", SKY, [("#5d4037", True, poly((0.34, 0.1), (0.68, 0.98), (0.0, 0.98))), ("#795548", True, poly((0.72, 0.3), (1.0, 0.98), (0.44, 0.98))),
+                        ("#ffffff", True, poly((0.34, 0.1), (0.43, 0.34), (0.25, 0.34)))]),
+    ("Kite", SKY, [("#e91e63", True, poly((0.5, 0.02), (0.82, 0.3), (0.5, 0.7), (0.18, 0.3))),
+                   ("#5d4037", True, either(rect(0.47, 0.7, 0.53, 0.98), rect(0.34, 0.8, 0.66, 0.84)))]),
+    ("Donut", CREAM, [("#8d6e63", True, ring(0.5, 0.5, 0.46, 0.18)), ("#f06292", True, ring(0.5, 0.46, 0.42, 0.2)),
+                      ("#fff59d", True, either(rect(0.26, 0.26, 0.32, 0.32), rect(0.66, 0.3, 0.72, 0.36), rect(0.6, 0.7, 0.66, 0.76)))]),
+    ("Pizza", CREAM, [("#ffca28", True, poly((0.02, 0.1), (0.98, 0.1), (0.5, 0.98))), ("#a1887f", True, rect(0.02, 0.04, 0.98, 0.16)),
+                      ("#fff3e0", False, circle(0.34, 0.32, 0.08)), ("#fff3e0", False, circle(0.62, 0.34, 0.08)), ("#fff3e0", False, circle(0.5, 0.6, 0.07))]),
+    ("Watermelon", MINT, [("#2e7d32", True, minus(circle(0.5, 0.2, 0.48), rect(0, 0, 1, 0.2))), ("#e53935", True, minus(circle(0.5, 0.2, 0.4), rect(0, 0, 1, 0.2))),
+                          (MINT, False, circle(0.36, 0.36, 0.04)), (MINT, False, circle(0.64, 0.36, 0.04)), (MINT, False, circle(0.5, 0.48, 0.04))]),
+    ("Banana", SKY, [("#fbc02d", True, minus(circle(0.36, 0.3, 0.62), circle(0.26, 0.12, 0.58))), ("#5d4037", True, rect(0.9, 0.2, 0.98, 0.34))]),
+    ("Grapes", MINT, [("#6a1b9a", True, either(*[circle(0.5 + dx, 0.36 + dy, 0.12) for dx, dy in ((-0.24, 0), (0, 0), (0.24, 0), (-0.12, 0.2), (0.12, 0.2), (0, 0.4))])),
+                      ("#2e7d32", True, either(rect(0.46, 0.02, 0.54, 0.24), ellipse(0.68, 0.14, 0.16, 0.08)))]),
+    ("Strawberry", MINT, [("#e53935", True, either(circle(0.32, 0.42, 0.24), circle(0.68, 0.42, 0.24), poly((0.08, 0.44), (0.92, 0.44), (0.5, 0.98)))),
+                          ("#2e7d32", True, poly((0.2, 0.2), (0.5, 0.06), (0.8, 0.2), (0.5, 0.3))), ("#2e7d32", True, rect(0.46, 0.0, 0.54, 0.12)),
+                          ("#ffee58", False, either(circle(0.34, 0.5, 0.04), circle(0.66, 0.5, 0.04), circle(0.5, 0.7, 0.04)))]),
+    ("Cookie", SKY, [("#d7a86e", True, circle(0.5, 0.5, 0.46)), (SKY, False, either(circle(0.34, 0.34, 0.07), circle(0.64, 0.3, 0.06),
+                                                                                   circle(0.6, 0.62, 0.08), circle(0.32, 0.66, 0.06)))]),
+    ("Teapot", ROSE, [("#00897b", True, either(ellipse(0.48, 0.6, 0.32, 0.3), poly((0.76, 0.56), (0.98, 0.3), (0.98, 0.4), (0.8, 0.76)),
+                                              ring(0.16, 0.6, 0.16, 0.08), rect(0.36, 0.22, 0.6, 0.32), circle(0.48, 0.18, 0.06))),
+                      ("#5d4037", True, rect(0.2, 0.9, 0.76, 0.98))]),
+    ("Bucket", SKY, [("#1e88e5", True, poly((0.12, 0.36), (0.88, 0.36), (0.76, 0.98), (0.24, 0.98))),
+                     ("#616161", True, minus(ring(0.5, 0.36, 0.34, 0.26), rect(0, 0.36, 1, 1)))]),
+    ("Pawn", CREAM, [("#3e2723", True, either(circle(0.5, 0.2, 0.16), poly((0.38, 0.36), (0.62, 0.36), (0.74, 0.8), (0.26, 0.8)),
+                                             rect(0.3, 0.32, 0.7, 0.4), rect(0.14, 0.8, 0.86, 0.98)))]),
+    ("Dice", ROSE, [("#c62828", True, rect(0.04, 0.04, 0.96, 0.96)),
+                    ("#ffffff", False, either(circle(0.26, 0.26, 0.09), circle(0.74, 0.26, 0.09), circle(0.5, 0.5, 0.09),
+                                              circle(0.26, 0.74, 0.09), circle(0.74, 0.74, 0.09)))]),
+    ("Magnet", SKY, [("#d32f2f", True, either(minus(ring(0.5, 0.56, 0.44, 0.2), rect(0, 0, 1, 0.56)), rect(0.06, 0.16, 0.3, 0.56), rect(0.7, 0.16, 0.94, 0.56))),
+                     ("#b0bec5", True, either(rect(0.06, 0.02, 0.3, 0.16), rect(0.7, 0.02, 0.94, 0.16)))]),
+    ("Paw Print", SAND, [("#6d4c41", True, either(ellipse(0.5, 0.68, 0.26, 0.22), ellipse(0.18, 0.38, 0.1, 0.13), ellipse(0.38, 0.2, 0.1, 0.13),
+                                                 ellipse(0.62, 0.2, 0.1, 0.13), ellipse(0.82, 0.38, 0.1, 0.13)))]),
+    ("Bone", SKY, [("#8d6e63", True, either(rect(0.2, 0.38, 0.8, 0.62), circle(0.14, 0.34, 0.13), circle(0.14, 0.66, 0.13),
+                                           circle(0.86, 0.34, 0.13), circle(0.86, 0.66, 0.13)))]),
+    ("Mouse", CREAM, [("#757575", True, either(circle(0.5, 0.6, 0.32), circle(0.2, 0.24, 0.18), circle(0.8, 0.24, 0.18))),
+                      (CREAM, False, circle(0.38, 0.54, 0.05)), (CREAM, False, circle(0.62, 0.54, 0.05)), ("#f48fb1", True, circle(0.5, 0.74, 0.07))]),
+    ("Bear", MINT, [("#6d4c41", True, either(circle(0.5, 0.58, 0.38), circle(0.18, 0.2, 0.14), circle(0.82, 0.2, 0.14))),
+                    ("#d7ccc8", False, ellipse(0.5, 0.72, 0.16, 0.12)), (MINT, False, circle(0.36, 0.48, 0.05)), (MINT, False, circle(0.64, 0.48, 0.05))]),
+    ("Frog", "#e1f5fe", [("#43a047", True, either(ellipse(0.5, 0.64, 0.46, 0.3), circle(0.26, 0.3, 0.16), circle(0.74, 0.3, 0.16))),
+                         ("#e1f5fe", False, circle(0.26, 0.3, 0.07)), ("#e1f5fe", False, circle(0.74, 0.3, 0.07)),
+                         ("#1b5e20", True, rect(0.3, 0.74, 0.7, 0.8))]),
+    ("Penguin", "#e1f5fe", [("#263238", True, either(ellipse(0.5, 0.56, 0.34, 0.42), ellipse(0.16, 0.6, 0.1, 0.24), ellipse(0.84, 0.6, 0.1, 0.24))),
+                            ("#ffffff", False, ellipse(0.5, 0.64, 0.2, 0.28)), ("#ff8f00", True, either(rect(0.3, 0.94, 0.46, 1.0), rect(0.54, 0.94, 0.7, 1.0))),
+                            ("#ff8f00", True, poly((0.44, 0.3), (0.56, 0.3), (0.5, 0.38)))]),
+    ("Octopus", "#e1f5fe", [("#8e24aa", True, either(minus(circle(0.5, 0.42, 0.38), rect(0, 0.5, 1, 1)), rect(0.12, 0.42, 0.88, 0.6),
+                                                    *[rect(x, 0.58, x + 0.1, 0.96) for x in (0.12, 0.32, 0.58, 0.78)])),
+                            ("#ffffff", False, circle(0.36, 0.34, 0.07)), ("#ffffff", False, circle(0.64, 0.34, 0.07))]),
+    ("Bee", SKY, [("#fbc02d", True, ellipse(0.5, 0.62, 0.4, 0.3)), ("#212121", True, either(rect(0.36, 0.34, 0.46, 0.9), rect(0.6, 0.34, 0.7, 0.9))),
+                  ("#b3e5fc", True, either(ellipse(0.34, 0.2, 0.16, 0.16), ellipse(0.66, 0.2, 0.16, 0.16)))]),
 ]
 
 # The longer edge of a picture's boards: every picture is drawn at each of these that line
@@ -350,6 +466,44 @@ def build_one(job):
     return (name, fair, palette) if fair and fits_board(fair, palette) else None
 
 
+def spread_out(entries, seed):
+    """The pool's order: days take the sizes in turn (small, middle, large), and each size takes
+    the pictures in one fixed shuffled order, started a third of the way further along for each
+    larger size, so that a picture comes back (at another size) only after about as many days as
+    there are pictures."""
+    order = list(range(len(PICTURES)))
+    random.Random(seed).shuffle(order)
+    count = len(order)
+    def side(entry):
+        _, rows, _ = entry
+        return max(len(rows), len(rows[0]))
+    sides = sorted({side(e) for e in entries})
+    streams = []
+    for n, s in enumerate(sides):
+        turned = order[n * count // len(sides):] + order[:n * count // len(sides)]
+        rank = {PICTURES[p][0]: i for i, p in enumerate(turned)}
+        streams.append(sorted((e for e in entries if side(e) == s), key=lambda e: rank[e[0]]))
+    spread = []
+    while any(streams):
+        for stream in streams:
+            if stream:
+                spread.append(stream.pop(0))
+    return spread
+
+
+def closest_repeat(names):
+    """The fewest days between two puzzles of the same picture, the pool coming round again."""
+    days = {}
+    for day, name in enumerate(names):
+        days.setdefault(name, []).append(day)
+    closest = len(names)
+    for seen in days.values():
+        for a, b in zip(seen, seen[1:] + [seen[0] + len(names)]):
+            if len(seen) > 1:
+                closest = min(closest, b - a)
+    return closest
+
+
 def main():
     from multiprocessing import Pool
     jobs = [(picture, size) for picture in range(len(PICTURES)) for size in SIDES]
@@ -365,9 +519,15 @@ def main():
             continue
         seen.add(key)
         entries.append(result)
-    random.Random(20261225).shuffle(entries)
-    write_pool(entries)
-    print(f"{len(entries)} daily puzzles")
+    # The first shuffle (from a fixed seed) whose repeats are all at least three months apart.
+    pool = None
+    for seed in range(FIRST_SEED, FIRST_SEED + 1000):
+        pool = spread_out(entries, seed)
+        if closest_repeat([name for name, _, _ in pool]) >= MIN_DAYS_BETWEEN_REPEATS:
+            break
+    write_pool(pool)
+    print(f"{len(pool)} daily puzzles of {len(PICTURES)} pictures; a picture comes again after "
+          f"{closest_repeat([name for name, _, _ in pool])} days at the soonest")
     return 0
 
 
