@@ -182,4 +182,49 @@ TEST(CatalogueRules, EveryLockedPackOpensWithTheStarsOfThePacksBeforeItAndCostsM
   }
 }
 
+// Inside a pack no level takes fewer line-logic rounds than the one before it (Garden may open
+// with the Red Apple the scenarios play); a pack of big boards opens lightly filled; and over the
+// catalogue a pack's largest board is never smaller than the one of the pack before it.
+constexpr const char* kPinnedFirstPack = "01 Garden";
+constexpr int kBigBoardSquares = 20 * 20;
+constexpr double kLeastOpeningFill = 0.30, kMostOpeningFill = 0.45;
+
+double FillShare(const tp::Picture& puzzle) {
+  const Clues clues = tp::puzzletool::CluesOf(PictureData(puzzle));
+  int solid = 0;
+  for (const std::vector<int>& clue : clues.rows) solid += std::accumulate(clue.begin(), clue.end(), 0);
+  return static_cast<double>(solid) / (clues.width * clues.height);
+}
+
+TEST(CatalogueRules, LevelsGrowHarderOneByOneAndBoardsNeverShrinkFromPackToPack) {
+  const std::vector<ShippedPack> packs = ShippedPacks();
+  ASSERT_FALSE(packs.empty());
+  int largestBefore = 0;
+  std::string packBefore;
+  for (const ShippedPack& pack : packs) {
+    SCOPED_TRACE(pack.name);
+    ASSERT_GE(pack.Levels(), 1u);
+    int largest = 0, roundsBefore = 0;
+    for (size_t level = 0; level < pack.Levels(); ++level) {
+      const tp::Picture& puzzle = pack.pictures[2 * level];
+      largest = std::max(largest, puzzle.width * puzzle.height);
+      const int rounds = LineLogicRounds(tp::puzzletool::CluesOf(PictureData(puzzle)));
+      const bool pinned = level == 0 && pack.name == kPinnedFirstPack;
+      if (level > (pack.name == kPinnedFirstPack ? 1u : 0u))
+        EXPECT_GE(rounds, roundsBefore) << puzzle.name << " takes fewer line-logic rounds than the level before";
+      if (!pinned) roundsBefore = rounds;
+    }
+    const tp::Picture& opening = pack.pictures[0];
+    if (opening.width * opening.height >= kBigBoardSquares) {
+      const double fill = FillShare(opening);
+      EXPECT_TRUE(fill >= kLeastOpeningFill && fill <= kMostOpeningFill)
+          << opening.name << " opens a pack of big boards " << fill * 100 << " % filled";
+    }
+    EXPECT_GE(largest, largestBefore) << "its largest board has " << largest << " squares, " << packBefore << "'s "
+                                      << largestBefore;
+    largestBefore = largest;
+    packBefore = pack.name;
+  }
+}
+
 }  // namespace

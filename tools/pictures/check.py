@@ -11,8 +11,12 @@ Every level:
 - has at most 2 fully empty rows plus columns.
 Every whole pack (a folder of 12 levels; not the tutorial):
 - at least 3 of 4 levels have no empty line at all;
-- gets harder: the mean line-logic rounds of its second half are not below those of its first;
+- gets harder: the mean line-logic rounds of its second half are not below those of its first,
+  and level by level the rounds never fall (Garden's first level, the Red Apple, may stand first);
+- a pack of big boards (20 x 20 and more) opens at a light fill, 30 to 45 % of the squares;
 - its cover (packs.json) is the result of one of its last three levels.
+Over the catalogue (every pack of packs.json checked): the largest board of a pack is never
+smaller than that of the pack before it.
 
 Rounds: one round solves every row that changed, then every column that changed; a level's
 effort is the rounds until the board is full (or until line logic is stuck, marked "+guess").
@@ -42,6 +46,10 @@ MAX_EMPTY_LINES = 2
 # Of the 12 levels of a pack, at most this many may have an empty line at all.
 MAX_LEVELS_WITH_EMPTY_LINES = 3
 COVER_FROM_LEVEL = 10
+# Garden's first level stays the Red Apple, whatever its rounds: the scripted scenarios play it.
+PINNED_FIRST = ("01 Garden",)
+BIG_BOARD_SQUARES = 20 * 20
+OPENING_FILL = (0.30, 0.45)
 
 
 def needs_line_logic(path):
@@ -135,6 +143,53 @@ def shape_problems(grid):
     return problems, empty
 
 
+def fill_share(grid):
+    return sum(map(sum, grid)) / (len(grid) * len(grid[0]))
+
+
+def is_big_board(source):
+    return source.width * source.height >= BIG_BOARD_SQUARES
+
+
+def order_problems(folder, levels):
+    """Levels by number never take fewer rounds than the one before; `levels` holds
+    (number, rounds) per level."""
+    rounds = [r for _, r in sorted(levels)]
+    start = 1 if folder.name in PINNED_FIRST else 0
+    for i in range(start + 1, len(rounds)):
+        if rounds[i] < rounds[i - 1]:
+            return [f"level {i + 1} takes {rounds[i]} rounds after {rounds[i - 1]}: order by rounds (order.py)"]
+    return []
+
+
+def opening_problems(first):
+    """A pack that opens on a big board opens lightly; `first` is its first level's source."""
+    if not is_big_board(first):
+        return []
+    fill = fill_share(first.solid_grid())
+    low, high = OPENING_FILL
+    if low <= fill <= high:
+        return []
+    return [f"opens on a big board {fill:.0%} filled (between {low:.0%} and {high:.0%})"]
+
+
+def catalogue_problems(largest_by_pack):
+    """`largest_by_pack`: (pack folder name, squares of its largest board) in packs.json order."""
+    problems = []
+    for (before, squares_before), (name, squares) in zip(largest_by_pack, largest_by_pack[1:]):
+        if squares < squares_before:
+            problems.append(f"{name}'s largest board ({squares} squares) is smaller than {before}'s "
+                            f"({squares_before})")
+    return problems
+
+
+def manifest_order():
+    try:
+        return [pack.get("name") for pack in json.loads(MANIFEST.read_text(encoding="utf-8"))["packs"]]
+    except (OSError, ValueError, KeyError):
+        return []
+
+
 def manifest_covers():
     try:
         packs = json.loads(MANIFEST.read_text(encoding="utf-8"))["packs"]
@@ -173,6 +228,7 @@ def main():
     options = parser.parse_args()
     failed = 0
     packs = {}
+    ordering = {}
     for path in sources_of(options.paths):
         try:
             source = read_source(path)
@@ -194,6 +250,7 @@ def main():
         ok = passes(kind, line_only) and not problems
         failed += not ok
         packs.setdefault(path.parent, []).append((source.number, empty, rounds))
+        ordering.setdefault(path.parent, []).append((source.number, rounds, source))
         print(f"{'ok  ' if ok else 'FAIL'} {path.parent.name}/{path.name} "
               f"{source.width}x{source.height} {kind} (unsettled by line logic: {unknown}) "
               f"rounds {rounds}{'' if solved else '+guess'} empty {empty}"
@@ -203,9 +260,20 @@ def main():
         if folder.name == "tutorial" or len(levels) < 12:
             continue
         problems, summary = pack_problems(folder, levels, covers)
+        by_number = sorted(ordering[folder], key=lambda level: level[0])
+        problems += order_problems(folder, [(n, r) for n, r, _ in by_number])
+        problems += opening_problems(by_number[0][2])
         failed += bool(problems)
         print(f"{'ok  ' if not problems else 'FAIL'} pack {folder.name}: {summary}"
               f"{''.join('; ' + p for p in problems)}")
+    largest = {folder.name: max(s.width * s.height for _, _, s in levels)
+               for folder, levels in ordering.items()}
+    in_order = [(name, largest[name]) for name in manifest_order() if name in largest]
+    if len(in_order) == len(manifest_order()):
+        problems = catalogue_problems(in_order)
+        failed += bool(problems)
+        print(f"{'ok  ' if not problems else 'FAIL'} catalogue: largest boards "
+              f"{[squares for _, squares in in_order]}{''.join('; ' + p for p in problems)}")
     return 1 if failed else 0
 
 
