@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -224,6 +226,59 @@ TEST(CatalogueRules, LevelsGrowHarderOneByOneAndBoardsNeverShrinkFromPackToPack)
                                       << largestBefore;
     largestBefore = largest;
     packBefore = pack.name;
+  }
+}
+
+// A solved picture shows its painted shape clearly apart from its background — the commonest
+// blank colour along the picture's edge: darker on a pale background, by a contrast ratio of 1.5
+// over the shape's squares and 1.2 for its commonest colour; lighter on a night sky.
+constexpr double kDarkBackground = 0.2, kLeastShapeContrast = 1.5, kLeastMainColourContrast = 1.2;
+
+double Luminance(const tp::Color& c) {
+  const auto linear = [](float v) {
+    const double byte = std::round(std::clamp(v, 0.0f, 1.0f) * 255.0) / 255.0;
+    return byte <= 0.04045 ? byte / 12.92 : std::pow((byte + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+TEST(CatalogueRules, SolvedPicturesShowThePaintedShapeClearlyApartFromTheBackground) {
+  for (const ShippedPack& pack : ShippedPacks()) {
+    for (size_t i = 0; i + 1 < pack.pictures.size(); i += 2) {
+      const tp::Picture& puzzle = pack.pictures[i];
+      const tp::Picture& result = pack.pictures[i + 1];
+      SCOPED_TRACE(pack.name + "/" + result.name);
+      ASSERT_EQ(puzzle.pixels.size(), result.pixels.size());
+      std::map<double, int> edgeBlank, painted;  // by luminance, which tells the palette's colours apart
+      double paintedSum = 0;
+      int paintedCount = 0;
+      for (int y = 0; y < puzzle.height; ++y)
+        for (int x = 0; x < puzzle.width; ++x) {
+          const size_t at = static_cast<size_t>(y * puzzle.width + x);
+          const bool solid = Luminance(puzzle.pixels[at]) < 0.5;
+          const double light = Luminance(result.pixels[at]);
+          if (solid) {
+            ++painted[light];
+            paintedSum += light;
+            ++paintedCount;
+          } else if (x == 0 || y == 0 || x == puzzle.width - 1 || y == puzzle.height - 1) {
+            ++edgeBlank[light];
+          }
+        }
+      if (edgeBlank.empty() || paintedCount == 0) continue;
+      const auto commonest = [](const std::map<double, int>& counts) {
+        return std::max_element(counts.begin(), counts.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+      };
+      const double sky = commonest(edgeBlank), shape = paintedSum / paintedCount, main = commonest(painted);
+      if (sky >= kDarkBackground) {
+        EXPECT_LT(shape, sky) << "the painted shape is lighter than its pale background";
+        EXPECT_GE(Contrast(sky, main), kLeastMainColourContrast) << "its commonest colour is pale on a pale background";
+      }
+      EXPECT_GE(Contrast(sky, shape), kLeastShapeContrast) << "the painted shape hardly stands apart";
+    }
   }
 }
 

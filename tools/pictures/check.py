@@ -8,7 +8,12 @@ Every level:
   solvable by line logic alone;
 - keeps its clues short enough for the board's larger clue fonts: no column clue with more than
   5 numbers, no row clue with more than 6;
-- has at most 2 fully empty rows plus columns.
+- has at most 2 fully empty rows plus columns;
+- shows its painted shape clearly darker than its background when solved: the squares' mean
+  luminance at least 1.5 times darker (by contrast ratio) than the commonest blank colour along
+  the picture's edge, and on a pale background the colour covering most of the shape is itself
+  at least 1.2 times darker. Night pictures keep their dark sky and show the shape as clearly
+  lighter.
 Every whole pack (a folder of 12 levels; not the tutorial):
 - at least 3 of 4 levels have no empty line at all;
 - gets harder: the mean line-logic rounds of its second half are not below those of its first,
@@ -143,6 +148,57 @@ def shape_problems(grid):
     return problems, empty
 
 
+# The background counts as dark (a night sky) below this relative luminance.
+DARK_BACKGROUND = 0.2
+LEAST_SHAPE_CONTRAST = 1.5
+LEAST_MAIN_COLOUR_CONTRAST = 1.2
+
+
+def luminance(rgb):
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def background_letter(source):
+    """The commonest blank letter along the picture's edge, else over the picture."""
+    edge = Counter()
+    for y, row in enumerate(source.rows):
+        for x, letter in enumerate(row):
+            on_edge = x in (0, source.width - 1) or y in (0, source.height - 1)
+            if on_edge and not source.palette[letter].solid:
+                edge[letter] += 1
+    if not edge:
+        edge = Counter(l for row in source.rows for l in row if not source.palette[l].solid)
+    return edge.most_common(1)[0][0] if edge else None
+
+
+def contrast_problems(source):
+    """The solved picture's painted shape stands clearly apart from its background: darker on a
+    pale one, lighter on a night sky."""
+    background = background_letter(source)
+    painted = [luminance(source.palette[l].rgb) for row in source.rows for l in row
+               if source.palette[l].solid]
+    if background is None or not painted:
+        return []
+    sky = luminance(source.palette[background].rgb)
+    shape = sum(painted) / len(painted)
+    ratio = (max(sky, shape) + 0.05) / (min(sky, shape) + 0.05)
+    if sky >= DARK_BACKGROUND and shape >= sky:
+        return ["the painted shape is lighter than its pale background"]
+    if ratio < LEAST_SHAPE_CONTRAST:
+        return [f"the painted shape stands only {ratio:.2f} times apart from its background "
+                f"(at least {LEAST_SHAPE_CONTRAST})"]
+    main = Counter(l for row in source.rows for l in row if source.palette[l].solid).most_common(1)[0][0]
+    main_ratio = (sky + 0.05) / (luminance(source.palette[main].rgb) + 0.05)
+    if sky >= DARK_BACKGROUND and main_ratio < LEAST_MAIN_COLOUR_CONTRAST:
+        return [f"its main colour '{main}' is only {main_ratio:.2f} times darker than the pale background "
+                f"(at least {LEAST_MAIN_COLOUR_CONTRAST})"]
+    return []
+
+
 def fill_share(grid):
     return sum(map(sum, grid)) / (len(grid) * len(grid[0]))
 
@@ -246,6 +302,7 @@ def main():
             note = f"  flipped {flips}"
         grid = source.solid_grid()
         problems, empty = shape_problems(grid)
+        problems += contrast_problems(source)
         rounds, solved = line_rounds(*clues(grid))
         ok = passes(kind, line_only) and not problems
         failed += not ok
