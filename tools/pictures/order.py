@@ -3,7 +3,9 @@
 
     order.py [PACK_FOLDER ...]    (default: every pack under src/)
 
-Levels of equal rounds keep their order, except that a pack of big boards opens with its
+Levels of equal rounds keep their order, so that a renumbering moves as few levels as it
+can (a player's progress is a count of levels and a saved attempt belongs to a level number);
+only a pack of big boards whose first level is not lightly filled opens instead with its
 lightest picture among the easiest, so that the first big board is not a near-solid block. The
 first level of Garden, the Red Apple the scripted scenarios play, stays first. Source files are
 renamed (NN-slug.txt) and the covers in packs.json follow their pictures; run generate.py after.
@@ -14,7 +16,7 @@ import re
 import sys
 from pathlib import Path
 
-from check import HERE, MANIFEST, is_big_board, fill_share
+from check import HERE, MANIFEST, OPENING_FILL, is_big_board, fill_share
 from linesolver import line_rounds
 from picture_source import clues, read_source
 
@@ -31,7 +33,8 @@ def ordered(folder):
         levels.append((path, source, rounds, fill_share(grid)))
     pinned = levels[:1] if folder.name in PINNED_FIRST else []
     rest = sorted(levels[len(pinned):], key=lambda level: level[2])
-    if not pinned and rest and is_big_board(rest[0][1]):
+    low, high = OPENING_FILL
+    if not pinned and rest and is_big_board(rest[0][1]) and not low <= rest[0][3] <= high:
         easiest = [level for level in rest if level[2] == rest[0][2]]
         lightest = min(easiest, key=lambda level: level[3])
         rest.remove(lightest)
