@@ -282,4 +282,96 @@ TEST(CatalogueRules, SolvedPicturesShowThePaintedShapeClearlyApartFromTheBackgro
   }
 }
 
+// The hard tier's reasoning: line logic helped by contradictions, never by a guess. Each open
+// square is tried as solid and as empty with line logic; a try that breaks a line decides the
+// square the other way.
+constexpr int kHardTierSquares = 25 * 25;
+constexpr double kHardTierMedianRounds = 6;
+
+// Line logic over every line until nothing changes; false when a line cannot be filled.
+bool Propagate(const Clues& clues, std::vector<Cell>& board) {
+  const int w = clues.width, h = clues.height;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 0; i < h + w; ++i) {
+      const bool row = i < h;
+      const int index = row ? i : i - h, length = row ? w : h;
+      std::vector<Cell> line(static_cast<size_t>(length));
+      const auto at = [&](int k) -> Cell& {
+        return board[static_cast<size_t>(row ? index * w + k : k * w + index)];
+      };
+      for (int k = 0; k < length; ++k) line[static_cast<size_t>(k)] = at(k);
+      const std::vector<int>& clue = row ? clues.rows[static_cast<size_t>(index)] : clues.columns[static_cast<size_t>(index)];
+      if (!tp::solver::SolveLine(clue, line)) return false;
+      for (int k = 0; k < length; ++k)
+        if (at(k) != line[static_cast<size_t>(k)]) at(k) = line[static_cast<size_t>(k)], changed = true;
+    }
+  }
+  return true;
+}
+
+// Whether line logic with contradictions decides every square.
+bool SolvedByContradictions(const Clues& clues) {
+  std::vector<Cell> board(static_cast<size_t>(clues.width * clues.height), Cell::Unknown);
+  if (!Propagate(clues, board)) return false;
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (size_t square = 0; square < board.size(); ++square) {
+      if (board[square] != Cell::Unknown) continue;
+      for (const Cell tried : {Cell::Solid, Cell::Empty}) {
+        std::vector<Cell> trial = board;
+        trial[square] = tried;
+        if (Propagate(clues, trial)) continue;
+        board[square] = tried == Cell::Solid ? Cell::Empty : Cell::Solid;
+        if (!Propagate(clues, board)) return false;
+        progress = true;
+        break;
+      }
+    }
+  }
+  return std::find(board.begin(), board.end(), Cell::Unknown) == board.end();
+}
+
+TEST(CatalogueRules, ContradictionsSolveWhatLineLogicLeavesOpenButNeverGuess) {
+  struct Case {
+    const char* picture;
+    bool lineLogic, contradictions;
+  };
+  for (const Case& c : {Case{"#.#..\n..#.#\n##...\n.#.##\n...#.\n", false, true},
+                        Case{"..###\n.##.#\n##.##\n#.##.\n#....\n", true, true},
+                        Case{"#.\n.#\n", false, false}}) {  // two solutions: only a guess picks one
+    const Clues clues = tp::solver::CluesOfGrid(*tp::solver::ParseTextGrid(c.picture));
+    EXPECT_EQ(tp::solver::Solve(clues).solvedByLineLogic, c.lineLogic) << c.picture;
+    EXPECT_EQ(SolvedByContradictions(clues), c.contradictions) << c.picture;
+  }
+}
+
+// Packs with boards of 25 x 25 or more: every level unique and solved without a guess, at least
+// half beyond line logic alone, and the line-solvable ones a median of 6 rounds or more.
+TEST(CatalogueRules, HardTierPacksNeedDeeperReasoningButNeverAGuess) {
+  for (const ShippedPack& pack : ShippedPacks()) {
+    int largest = 0;
+    for (size_t i = 0; i < pack.pictures.size(); i += 2)
+      largest = std::max(largest, pack.pictures[i].width * pack.pictures[i].height);
+    if (largest < kHardTierSquares) continue;
+    SCOPED_TRACE(pack.name);
+    std::vector<int> lineRounds;
+    for (size_t i = 0; i < pack.pictures.size(); i += 2) {
+      const Clues clues = tp::puzzletool::CluesOf(PictureData(pack.pictures[i]));
+      const tp::solver::SolveResult result = tp::solver::Solve(clues);
+      EXPECT_EQ(result.status, tp::solver::Status::Unique) << pack.pictures[i].name;
+      if (result.solvedByLineLogic)
+        lineRounds.push_back(LineLogicRounds(clues));
+      else
+        EXPECT_TRUE(SolvedByContradictions(clues)) << pack.pictures[i].name << " needs a guess";
+    }
+    EXPECT_LE(2 * lineRounds.size(), pack.Levels()) << lineRounds.size() << " levels need line logic only";
+    if (lineRounds.empty()) continue;
+    std::sort(lineRounds.begin(), lineRounds.end());
+    const size_t middle = lineRounds.size() / 2;
+    const double median = lineRounds.size() % 2 ? lineRounds[middle] : (lineRounds[middle - 1] + lineRounds[middle]) / 2.0;
+    EXPECT_GE(median, kHardTierMedianRounds) << "line-solvable levels take a median of " << median << " rounds";
+  }
+}
+
 }  // namespace

@@ -20,6 +20,10 @@ Every whole pack (a folder of 12 levels; not the tutorial):
   and level by level the rounds never fall (Garden's first level, the Red Apple, may stand first);
 - a pack of big boards (20 x 20 and more) opens at a light fill, 30 to 45 % of the squares;
 - its cover (packs.json) is the result of one of its last three levels.
+A pack of the hard tier (a board of 25 x 25 or more): every level is solved without a guess by
+line logic helped by contradictions (a square tried both ways, one way breaking a line); at
+least half need more than line logic; those that line logic solves take a median of 6 rounds or
+more.
 Over the catalogue (every pack of packs.json checked): the largest board of a pack is never
 smaller than that of the pack before it.
 
@@ -38,7 +42,7 @@ import sys
 from collections import Counter
 from pathlib import Path
 
-from linesolver import count_solutions, line_rounds, line_solve, unknown_cells
+from linesolver import contradiction_solve, count_solutions, line_rounds, line_solve, unknown_cells
 from picture_source import SourceError, clues, read_source, write_source
 
 HERE = Path(__file__).resolve().parent
@@ -239,6 +243,37 @@ def catalogue_problems(largest_by_pack):
     return problems
 
 
+HARD_TIER_SQUARES = 25 * 25
+HARD_TIER_MEDIAN_ROUNDS = 6
+
+
+def hard_tier_problems(levels):
+    """`levels`: (number, rounds, source) of a pack. Nothing for a pack below the hard tier."""
+    if max(source.width * source.height for _, _, source in levels) < HARD_TIER_SQUARES:
+        return []
+    problems = []
+    line_rounds_of_line_levels = []
+    for number, rounds, source in levels:
+        row_clues, column_clues = clues(source.solid_grid())
+        if not unknown_cells(line_solve(row_clues, column_clues)):
+            line_rounds_of_line_levels.append(rounds)
+            continue
+        board = contradiction_solve(row_clues, column_clues)
+        if board is None or unknown_cells(board):
+            problems.append(f"level {number} needs a guess")
+    if 2 * len(line_rounds_of_line_levels) > len(levels):
+        problems.append(f"{len(line_rounds_of_line_levels)} of {len(levels)} levels need line logic only "
+                        f"(at most half)")
+    ordered = sorted(line_rounds_of_line_levels)
+    if ordered:
+        middle = len(ordered) // 2
+        median = ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+        if median < HARD_TIER_MEDIAN_ROUNDS:
+            problems.append(f"line-solvable levels take a median of {median} rounds "
+                            f"(at least {HARD_TIER_MEDIAN_ROUNDS})")
+    return problems
+
+
 def manifest_order():
     try:
         return [pack.get("name") for pack in json.loads(MANIFEST.read_text(encoding="utf-8"))["packs"]]
@@ -320,6 +355,7 @@ def main():
         by_number = sorted(ordering[folder], key=lambda level: level[0])
         problems += order_problems(folder, [(n, r) for n, r, _ in by_number])
         problems += opening_problems(by_number[0][2])
+        problems += hard_tier_problems(by_number)
         failed += bool(problems)
         print(f"{'ok  ' if not problems else 'FAIL'} pack {folder.name}: {summary}"
               f"{''.join('; ' + p for p in problems)}")
