@@ -266,7 +266,7 @@ TEST_F(BoardPreview, EveryGridLineAndClueLineGapShowsAtEveryWindowSize) {
     int width, height;
   };
   for (const Puzzle& board : {Puzzle{"01 Garden/01a Red Apple.png", 5, 5}, Puzzle{"03 Seaside/05a Sailboat.png", 15, 10},
-                              Puzzle{"06 Science/06a Light Bulb.png", 20, 20}}) {
+                              Puzzle{"06 Science/07a Light Bulb.png", 20, 20}}) {
     Script("puzzle " + Copy(board.picture, "board.png").string());
     Grid& grid = Board();
     ASSERT_EQ(grid.size, (Vec2i{board.width, board.height}));
