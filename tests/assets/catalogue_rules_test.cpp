@@ -221,6 +221,8 @@ TEST(CatalogueRules, TheDailyPoolHoldsThreeMonthsOfDistinctLineSolvablePuzzles) 
       EXPECT_GE(seenOn[k] - seenOn[k - 1], kThreeMonths) << name;
       EXPECT_GE(seenOn.front() + days - seenOn.back(), kThreeMonths) << name << ", the pool coming round";
     }
+}
+
 // Inside a pack no level takes fewer line-logic rounds than the one before it (Garden may open
 // with the Red Apple the scenarios play); a pack of big boards opens lightly filled; and over the
 // catalogue a pack's largest board is never smaller than the one of the pack before it.

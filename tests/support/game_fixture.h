@@ -1,11 +1,14 @@
 #pragma once
-// The whole game in-process on the headless backend, with a fresh data folder per test.
+// The whole game in-process on the headless backend, with a fresh data folder per test (named
+// by the process too, so that two checkouts running their tests at once keep apart).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/script.h"
@@ -27,7 +30,8 @@ class GameFixture : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dataDir = std::filesystem::temp_directory_path() /
-              ("tessaplot-game-" + std::string(info->test_suite_name()) + "-" + info->name());
+              ("tessaplot-game-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
   }
 
