@@ -255,6 +255,7 @@ void BuildMainScene(Scene& scene, const Options& options) {
 
   const std::filesystem::path& catalogue = PackManifest::CatalogueFolder();
   const PackManifest manifest = PackManifest::Read(catalogue).value_or(PackManifest{catalogue, {}});
+  scene.barColor = design::palette::kPaper;  // the page's colour: bars never show black
   Node& main = BuildMainContent(scene.root(), options, manifest);
   Node& splash = design::BuildSplash(scene.root()).node();
   // Over the splash and every screen: the splash's privacy link may need the note too.

@@ -68,13 +68,20 @@ void FollowPageSize(sdl::Window& window) {
   if (width > 0 && height > 0 && (width != w || height != h)) SDL_SetWindowSize(window.window(), width, height);
 }
 
+// The canvas takes the page's shape.
+void FitCanvasToPage(Page& page) {
+  const Vec2 size = page.window.PointSize();
+  page.app->scene().FitCanvasToScreen(size.x, size.y);
+}
+
 void RunPageFrame() {
   Page& page = *g_page;
   const double began = emscripten_get_now();
   FollowPageSize(page.window);
+  FitCanvasToPage(page);
   SDL_Event event;
   while (SDL_PollEvent(&event))
-    page.translator.Translate(event, page.window.PointLetterbox(), page.window.PointSize());
+    page.translator.Translate(event, page.window.PointLetterbox(page.app->scene().canvasSize()), page.window.PointSize());
   const double now = emscripten_get_now();
   const double seconds = page.lastFrameMillis > 0 ? (now - page.lastFrameMillis) / 1000.0 : 1.0 / 60.0;
   page.lastFrameMillis = now;
@@ -116,6 +123,7 @@ void StartGame() {
   // The real UTC, not the harness's virtual one; the record keeps only the device's trace.
   Clock::SetUtcSource({});
   page.app = std::make_unique<GameApp>(page.options);
+  FitCanvasToPage(page);
   Audio::SetDevice(&page.audio);
   System::SetService(&page.system);
   Haptics::SetService(&page.haptics);

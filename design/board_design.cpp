@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "design/anchoring.h"
 #include "design/board_palette.h"
+#include "design/board_room.h"
 #include "design/palette.h"
 #include "design/widgets.h"
 #include "platform/node.h"
@@ -192,6 +194,7 @@ Grid& BuildBoard(tp::Node& screen) {
   f.pivot = {0, 1};  // the board fits itself to a puzzle from its top-left corner
   f.anchoredPosition = {L::kFrameLeft, -L::kFrameTop};
   f.sizeDelta = {L::kFrameSide, L::kFrameSide};
+  AnchorTo(f, kTopCentre);  // below the top bar, in the middle of the screen
 
   tp::Node& backdrop = Around(frame, "Backdrop", kBackdropPadding + L::kClueGap + L::kRowClueWidth, kBackdropPadding,
                               kBackdropPadding, kBackdropPadding + L::kClueGap + L::kColumnClueHeight);
@@ -206,6 +209,8 @@ Grid& BuildBoard(tp::Node& screen) {
   SetClueFace(grid);
   grid.GridRectTransform = &f;
   grid.BackGroundRectTranform = &backdrop.rect();
+  grid.extraHeight = CanvasGrowth(screen).y;
+  frame.Add<BoardRoom>().grid = &grid;
 
   grid.cellTemplate = &BuildSquareTemplate(Stretch(board, "Cells"));
   grid.colTemplate = &BuildClueLineTemplate(ColumnClueContainer(board), grid, CellBlock::Direction::Column);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/anchoring.h"
 #include "design/buttons.h"
 #include "design/palette.h"
 #include "design/widgets.h"
@@ -39,6 +40,7 @@ struct Pill {
 Pill BuildPill(tp::Node& parent, const std::string& name, float x, float width, const std::string& iconFile,
                tp::Color iconColor) {
   tp::Node& pill = Place(parent, name, FromTop(x, L::kRowY), {width, L::kPillHeight});
+  AnchorTo(pill, kTopCentre);
   tp::Node& shadow = Stretch(pill, "Shadow");
   shadow.rect().anchoredPosition = {0, -kShadowDrop};
   Card(shadow, palette::kShadow).raycastTarget = false;
@@ -67,6 +69,7 @@ void BuildContextControl(tp::Node& bar, CurrencyOverlay& overlay) {
                                     IconLook(icon), "CurrencyOverlay.OnBackClicked", [&overlay] {
                                       overlay.OnBackClicked();
                                     });
+    AnchorTo(button.node(), kTopCentre);
     return &button.node();
   };
   overlay.Pause = face("Pause", "pause.svg");

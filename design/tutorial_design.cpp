@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/tutorial_design.h"
 
 #include <array>
@@ -227,6 +228,13 @@ void BuildTutorialOverlay(tp::Node& main, TutorialController& tutorial, Grid& gr
                               SecondaryLook("Skip"), "TutorialController.OnSkipClicked",
                               [t = &tutorial] { t->OnSkipClicked(); });
   tutorial.Skip->node().SetActive(false);
+  // The hints, the arrows and the hand follow the guided board, which stands in the middle of the
+  // room between the top bar and the controls; the skip button sits on the controls' row.
+  for (const char* part : {"Hints", "Arrows"})
+    if (tp::Node* group = root.Find(part)) AnchorChildrenTo(*group, kCentre);
+  for (const char* part : {"Dialog", "HandArea", "Intro/Card"})
+    if (tp::Node* node = root.Find(part)) AnchorTo(*node, kCentre);
+  AnchorTo(tutorial.Skip->node(), kBottomCentre);
   grid.offset = L::kLineEntry;
 }
 
