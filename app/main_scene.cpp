@@ -191,7 +191,7 @@ Node& BuildMainContent(Node& root, const Options& options, const PackManifest& m
   Node& managers = main.AddChild("Managers");
   auto& tutorial = managers.AddChild("TutorialController").Add<TutorialController>();
   managers.AddChild("GameServiceMgr").Add<GameServiceMgr>();
-  tutorial.ButtonPenMode = game.node().Find("Panel/SwitchHolder/PenMode");
+  tutorial.ButtonPenMode = game.node().Find("Safe/Panel/SwitchHolder/PenMode");
   design::BuildTutorialOverlay(main, tutorial, *controller.grid);
   const design::PackSelectionScreen packScreen = design::BuildPackSelection(main);
   design::BuildPromotions(packScreen.screen.node(), packScreen.screen);

@@ -96,22 +96,18 @@ std::optional<std::pair<std::string, std::string>> ParseSetting(std::string_view
   return std::pair{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
 }
 
-// "T,B": the safe area's insets from the top and the bottom, in design units.
+// "T,B": the safe area's insets from the top and the bottom, in whole design units.
 bool ParseSafeArea(std::string_view text, Options& options, std::string& error) {
   const size_t comma = text.find(',');
-  float values[2] = {0, 0};
-  bool ok = comma != std::string_view::npos;
-  const std::string_view parts[2] = {text.substr(0, comma), ok ? text.substr(comma + 1) : std::string_view{}};
-  for (int i = 0; ok && i < 2; ++i) {
-    const auto [end, ec] = std::from_chars(parts[i].data(), parts[i].data() + parts[i].size(), values[i]);
-    ok = ec == std::errc() && end == parts[i].data() + parts[i].size() && values[i] >= 0.0f && values[i] < 1000.0f;
-  }
+  int top = -1, bottom = -1;
+  const bool ok = comma != std::string_view::npos && ParseInt(text.substr(0, comma), top) &&
+                  ParseInt(text.substr(comma + 1), bottom) && top >= 0 && bottom >= 0 && top < 1000 && bottom < 1000;
   if (!ok) {
     error = "--safe-area needs T,B: the insets at the top and the bottom in design units, not " + std::string(text);
     return false;
   }
-  options.safeTop = values[0];
-  options.safeBottom = values[1];
+  options.safeTop = static_cast<float>(top);
+  options.safeBottom = static_cast<float>(bottom);
   return true;
 }
 

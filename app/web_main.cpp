@@ -54,6 +54,9 @@ struct Page {
   sdl::EventTranslator translator;
   double lastFrameMillis = 0.0;
   bool drewFirstFrame = false;
+  // Why the game is paused: the page is hidden, or a phone on its side shows the turn-upright card.
+  bool hidden = false;
+  bool rotateCard = false;
 };
 
 Page* g_page = nullptr;
@@ -66,6 +69,13 @@ void FollowPageSize(sdl::Window& window) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window.window(), &w, &h);
   if (width > 0 && height > 0 && (width != w || height != h)) SDL_SetWindowSize(window.window(), width, height);
+}
+
+// The game runs while the page is shown and the phone is upright; otherwise it is paused as an app
+// sent to the background is (no frames, sound paused), and resumes where it was.
+void UpdatePause(Page& page) {
+  page.app->SetInBackground(page.hidden || page.rotateCard);
+  page.lastFrameMillis = 0.0;
 }
 
 // The canvas takes the page's shape.
@@ -143,7 +153,10 @@ extern "C" {
 // The snapshot as the harness's `dump` writes it (JSON text, valid until the next call).
 EMSCRIPTEN_KEEPALIVE const char* tessaplot_snapshot() {
   static std::string text;
-  text = tp::g_page && tp::g_page->runner ? tp::g_page->runner->Snapshot().dump() : "null";
+  if (!tp::g_page || !tp::g_page->runner) return "null";
+  nlohmann::json snapshot = tp::g_page->runner->Snapshot();
+  snapshot["rotate"] = tp::g_page->rotateCard;
+  text = snapshot.dump();
   return text.c_str();
 }
 
@@ -172,9 +185,30 @@ EMSCRIPTEN_KEEPALIVE int tessaplot_command(const char* line) {
 // does, and its data is written out before the tab may be closed.
 EMSCRIPTEN_KEEPALIVE void tessaplot_page_hidden(int hidden) {
   if (!tp::g_page || !tp::g_page->app) return;
-  tp::g_page->app->SetInBackground(hidden != 0);
-  tp::g_page->lastFrameMillis = 0.0;
+  tp::g_page->hidden = hidden != 0;
+  tp::UpdatePause(*tp::g_page);
   if (hidden) tp::web::Persistence::Flush();
+}
+
+// The page shows (1) or takes away (0) its turn-upright card: a touch screen wider than tall.
+EMSCRIPTEN_KEEPALIVE void tessaplot_rotate_card(int shown) {
+  if (!tp::g_page || !tp::g_page->app) return;
+  tp::g_page->rotateCard = shown != 0;
+  tp::UpdatePause(*tp::g_page);
+}
+
+// The browser's safe area (env(safe-area-inset-*)), in CSS pixels: what a cut-out or a home
+// indicator covers. The game takes it in design units, as the canvas sits on the page.
+EMSCRIPTEN_KEEPALIVE void tessaplot_safe_area(double top, double bottom, double left, double right) {
+  if (!tp::g_page || !tp::g_page->app) return;
+  const tp::sdl::Letterbox box = tp::g_page->window.PointLetterbox(tp::g_page->app->scene().canvasSize());
+  // Only what reaches into the canvas counts; the bars beyond it are no one's to tap.
+  const auto inset = [&box](double px, float bar) {
+    return std::max(0.0f, (static_cast<float>(px) - bar) / box.scale);
+  };
+  const float barY = box.origin.y, barX = box.origin.x;
+  tp::g_page->app->SetSafeArea({.top = inset(top, barY), .bottom = inset(bottom, barY),
+                                .left = inset(left, barX), .right = inset(right, barX)});
 }
 
 // The browser's back action.

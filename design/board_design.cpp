@@ -7,6 +7,7 @@
 #include "design/board_palette.h"
 #include "design/board_room.h"
 #include "design/palette.h"
+#include "design/safe_frame.h"
 #include "design/widgets.h"
 #include "platform/node.h"
 #include "platform/resources.h"
@@ -209,8 +210,9 @@ Grid& BuildBoard(tp::Node& screen) {
   SetClueFace(grid);
   grid.GridRectTransform = &f;
   grid.BackGroundRectTranform = &backdrop.rect();
-  grid.extraHeight = CanvasGrowth(screen).y;
-  frame.Add<BoardRoom>().grid = &grid;
+  auto& room = frame.Add<BoardRoom>();
+  room.grid = &grid;
+  room.Fit();
 
   grid.cellTemplate = &BuildSquareTemplate(Stretch(board, "Cells"));
   grid.colTemplate = &BuildClueLineTemplate(ColumnClueContainer(board), grid, CellBlock::Direction::Column);
@@ -252,7 +254,8 @@ tp::Node& BuildGameScreen(tp::Node& parent) {
   tp::Node& canvas = Stretch(parent, "GAME");
   canvas.Add<tp::Canvas>();
   Panel(canvas, palette::kPaper);
-  BuildBoard(canvas);
+  // The board and the controls around it keep clear of a cut-out and a home indicator.
+  BuildBoard(BuildSafeFrame(canvas));
   return canvas;
 }
 

@@ -14,8 +14,13 @@ class BoardRoom : public tp::Component {
  public:
   Grid* grid = nullptr;
 
-  void Update() override;
+  void Update() override { Fit(); }
   void RemapReferences(const tp::CloneMap& map) override;
+  // Takes the room the screen gives now and refits a board on show to it.
+  void Fit();
+
+ private:
+  float drop_ = 0.0f;  // how far the frame was moved down for the cut-out shift
 };
 
 }  // namespace design

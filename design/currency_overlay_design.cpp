@@ -4,6 +4,7 @@
 
 #include "design/anchoring.h"
 #include "design/buttons.h"
+#include "design/safe_frame.h"
 #include "design/palette.h"
 #include "design/widgets.h"
 #include "platform/node.h"
@@ -87,7 +88,7 @@ CurrencyOverlay& BuildCurrencyOverlay(tp::Node& main) {
   overlay._CanvasGroup = &root.Add<tp::OpacityGroup>();
 
   // The part that steps aside for the settings covers the screen: anchors move by screen widths.
-  tp::Node& bar = Stretch(root, "Bar");
+  tp::Node& bar = Stretch(BuildSafeFrame(root), "Bar");  // clear of a cut-out
   overlay.moveablePanel = &bar.rect();
   BuildContextControl(bar, overlay);
 

@@ -209,14 +209,17 @@ void BuildKeyboardCursor(tp::Node& screen, Grid& grid) {
 }  // namespace
 
 void BuildGameControls(tp::Node& screen, StateGame& state, Grid& grid) {
-  BuildTitle(screen, state);
-  BuildHearts(screen, state);
-  BuildCounter(screen, state);
+  // The top rows and the controls go with the board, clear of a cut-out and a home indicator.
+  tp::Node* safe = screen.Find("Safe");
+  tp::Node& area = safe ? *safe : screen;
+  BuildTitle(area, state);
+  BuildHearts(area, state);
+  BuildCounter(area, state);
   // The title and the status row keep to the top edge and the middle of the screen.
   for (tp::Node* top : {&state.LevelInfo->node(), state.SizeHolder, &state.HeartMode->node(),
                         &state.ClassicMode->node()})
     AnchorTo(*top, kTopCentre);
-  BuildControls(screen, state);
+  BuildControls(area, state);
   // The title and the status row sit at the top, where a phone's cut-out would cover them.
   screen.Add<UIShifter>().uiNeedShift = {&state.LevelInfo->rect(), &state.SizeHolder->rect(),
                                          &state.HeartMode->rect(), &state.ClassicMode->rect()};
