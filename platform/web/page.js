@@ -10,6 +10,9 @@
     const probe = document.getElementById("safe-area");
     const card = document.getElementById("rotate");
     const touch = window.matchMedia("(pointer: coarse)");
+    const touchScreen = () => touch.matches || navigator.maxTouchPoints > 0;
+    // A phone, not a tablet: its shorter side is under 600 CSS pixels.
+    const phoneOnItsSide = () => touchScreen() && innerWidth > innerHeight && innerHeight < 600;
     let sentInsets = "", sentCard = null;
     const ready = () => running() && window.tessaplot.ready;
     const update = () => {
@@ -20,7 +23,7 @@
         sentInsets = insets.join();
         Module._tessaplot_safe_area(...insets);
       }
-      const sideways = touch.matches && window.innerWidth > window.innerHeight;
+      const sideways = phoneOnItsSide();
       card.classList.toggle("shown", sideways);
       if (sideways !== sentCard) {
         sentCard = sideways;
