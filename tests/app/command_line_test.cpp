@@ -91,7 +91,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndSucceeds) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.output.find("usage: tessaplot"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("turns the developer keys F, S, A on in the window"), std::string::npos) << run.output;
-  for (const char* option : {"--window WxH", "--fullscreen", "F11", "--screen WxH"})
+  for (const char* option : {"--window WxH", "--fullscreen", "F11", "--screen WxH", "--safe-area T,B"})
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 
