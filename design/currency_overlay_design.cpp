@@ -108,7 +108,9 @@ CurrencyOverlay& BuildCurrencyOverlay(tp::Node& main) {
   Icon(flyer, "coin.svg", tp::Color::White());
   flyer.SetActive(false);
   overlay.CoinTemplate = &flyer;
-  overlay.coinOrigin = {kScreenWidth / 2, kScreenHeight / 2};
+  // The coins burst out of the middle of the screen, whatever its shape.
+  const tp::Vec2 growth = CanvasGrowth(root);
+  overlay.coinOrigin = {(kScreenWidth + growth.x) / 2, (kScreenHeight + growth.y) / 2};
   return overlay;
 }
 
