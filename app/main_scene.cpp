@@ -192,7 +192,7 @@ Node& BuildMainContent(Node& root, const Options& options, const PackManifest& m
   Node& managers = main.AddChild("Managers");
   auto& tutorial = managers.AddChild("TutorialController").Add<TutorialController>();
   managers.AddChild("GameServiceMgr").Add<GameServiceMgr>();
-  tutorial.ButtonPenMode = game.node().Find("Panel/SwitchHolder/PenMode");
+  tutorial.ButtonPenMode = game.node().Find("Safe/Panel/SwitchHolder/PenMode");
   design::BuildTutorialOverlay(main, tutorial, *controller.grid);
   const design::PackSelectionScreen packScreen = design::BuildPackSelection(main);
   design::BuildDailyPuzzle(managers, packScreen.cards);  // the first card, before the packs'
@@ -257,6 +257,7 @@ void BuildMainScene(Scene& scene, const Options& options) {
 
   const std::filesystem::path& catalogue = PackManifest::CatalogueFolder();
   const PackManifest manifest = PackManifest::Read(catalogue).value_or(PackManifest{catalogue, {}});
+  scene.barColor = design::palette::kPaper;  // the page's colour: bars never show black
   Node& main = BuildMainContent(scene.root(), options, manifest);
   Node& splash = design::BuildSplash(scene.root()).node();
   // Over the splash and every screen: the splash's privacy link may need the note too.

@@ -19,13 +19,18 @@
 #include "platform/input.h"
 #include "platform/main_thread.h"
 #include "platform/prefs.h"
+#include "platform/scene.h"
 #include "platform/ui.h"
 
 namespace tp {
 
 namespace {
 
-constexpr float kCanvasHeight = 1920.0f;
+// Script points have y down from the canvas's top, canvas points y up from its bottom.
+float CanvasHeight() {
+  const Scene* scene = Scene::Current();
+  return scene ? scene->canvasSize().y : kDesignHeight;
+}
 
 float Number(const std::string& word) { return std::stof(word); }
 
@@ -39,8 +44,8 @@ std::string FormatSeconds(float seconds) {
 
 }  // namespace
 
-Vec2 ScriptToCanvas(float x, float y) { return {x, kCanvasHeight - y}; }
-Vec2 CanvasToScript(Vec2 canvasPoint) { return {canvasPoint.x, kCanvasHeight - canvasPoint.y}; }
+Vec2 ScriptToCanvas(float x, float y) { return {x, CanvasHeight() - y}; }
+Vec2 CanvasToScript(Vec2 canvasPoint) { return {canvasPoint.x, CanvasHeight() - canvasPoint.y}; }
 
 nlohmann::json ScriptUnits(float value) {
   const double tenths = std::round(static_cast<double>(value) * 10.0);

@@ -54,6 +54,9 @@ struct Page {
   sdl::EventTranslator translator;
   double lastFrameMillis = 0.0;
   bool drewFirstFrame = false;
+  // Why the game is paused: the page is hidden, or a phone on its side shows the turn-upright card.
+  bool hidden = false;
+  bool rotateCard = false;
 };
 
 Page* g_page = nullptr;
@@ -68,13 +71,27 @@ void FollowPageSize(sdl::Window& window) {
   if (width > 0 && height > 0 && (width != w || height != h)) SDL_SetWindowSize(window.window(), width, height);
 }
 
+// The game runs while the page is shown and the phone is upright; otherwise it is paused as an app
+// sent to the background is (no frames, sound paused), and resumes where it was.
+void UpdatePause(Page& page) {
+  page.app->SetInBackground(page.hidden || page.rotateCard);
+  page.lastFrameMillis = 0.0;
+}
+
+// The canvas takes the page's shape.
+void FitCanvasToPage(Page& page) {
+  const Vec2 size = page.window.PointSize();
+  page.app->scene().FitCanvasToScreen(size.x, size.y);
+}
+
 void RunPageFrame() {
   Page& page = *g_page;
   const double began = emscripten_get_now();
   FollowPageSize(page.window);
+  FitCanvasToPage(page);
   SDL_Event event;
   while (SDL_PollEvent(&event))
-    page.translator.Translate(event, page.window.PointLetterbox(), page.window.PointSize());
+    page.translator.Translate(event, page.window.PointLetterbox(page.app->scene().canvasSize()), page.window.PointSize());
   const double now = emscripten_get_now();
   const double seconds = page.lastFrameMillis > 0 ? (now - page.lastFrameMillis) / 1000.0 : 1.0 / 60.0;
   page.lastFrameMillis = now;
@@ -116,6 +133,7 @@ void StartGame() {
   // The real UTC, not the harness's virtual one; the record keeps only the device's trace.
   Clock::SetUtcSource({});
   page.app = std::make_unique<GameApp>(page.options);
+  FitCanvasToPage(page);
   Audio::SetDevice(&page.audio);
   System::SetService(&page.system);
   Haptics::SetService(&page.haptics);
@@ -135,7 +153,10 @@ extern "C" {
 // The snapshot as the harness's `dump` writes it (JSON text, valid until the next call).
 EMSCRIPTEN_KEEPALIVE const char* tessaplot_snapshot() {
   static std::string text;
-  text = tp::g_page && tp::g_page->runner ? tp::g_page->runner->Snapshot().dump() : "null";
+  if (!tp::g_page || !tp::g_page->runner) return "null";
+  nlohmann::json snapshot = tp::g_page->runner->Snapshot();
+  snapshot["rotate"] = tp::g_page->rotateCard;
+  text = snapshot.dump();
   return text.c_str();
 }
 
@@ -164,9 +185,30 @@ EMSCRIPTEN_KEEPALIVE int tessaplot_command(const char* line) {
 // does, and its data is written out before the tab may be closed.
 EMSCRIPTEN_KEEPALIVE void tessaplot_page_hidden(int hidden) {
   if (!tp::g_page || !tp::g_page->app) return;
-  tp::g_page->app->SetInBackground(hidden != 0);
-  tp::g_page->lastFrameMillis = 0.0;
+  tp::g_page->hidden = hidden != 0;
+  tp::UpdatePause(*tp::g_page);
   if (hidden) tp::web::Persistence::Flush();
+}
+
+// The page shows (1) or takes away (0) its turn-upright card: a touch screen wider than tall.
+EMSCRIPTEN_KEEPALIVE void tessaplot_rotate_card(int shown) {
+  if (!tp::g_page || !tp::g_page->app) return;
+  tp::g_page->rotateCard = shown != 0;
+  tp::UpdatePause(*tp::g_page);
+}
+
+// The browser's safe area (env(safe-area-inset-*)), in CSS pixels: what a cut-out or a home
+// indicator covers. The game takes it in design units, as the canvas sits on the page.
+EMSCRIPTEN_KEEPALIVE void tessaplot_safe_area(double top, double bottom, double left, double right) {
+  if (!tp::g_page || !tp::g_page->app) return;
+  const tp::sdl::Letterbox box = tp::g_page->window.PointLetterbox(tp::g_page->app->scene().canvasSize());
+  // Only what reaches into the canvas counts; the bars beyond it are no one's to tap.
+  const auto inset = [&box](double px, float bar) {
+    return std::max(0.0f, (static_cast<float>(px) - bar) / box.scale);
+  };
+  const float barY = box.origin.y, barX = box.origin.x;
+  tp::g_page->app->SetSafeArea({.top = inset(top, barY), .bottom = inset(bottom, barY),
+                                .left = inset(left, barX), .right = inset(right, barX)});
 }
 
 // The browser's back action.

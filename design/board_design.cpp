@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "design/anchoring.h"
 #include "design/board_palette.h"
+#include "design/board_room.h"
 #include "design/palette.h"
+#include "design/safe_frame.h"
 #include "design/widgets.h"
 #include "platform/node.h"
 #include "platform/resources.h"
@@ -192,6 +195,7 @@ Grid& BuildBoard(tp::Node& screen) {
   f.pivot = {0, 1};  // the board fits itself to a puzzle from its top-left corner
   f.anchoredPosition = {L::kFrameLeft, -L::kFrameTop};
   f.sizeDelta = {L::kFrameSide, L::kFrameSide};
+  AnchorTo(f, kTopCentre);  // below the top bar, in the middle of the screen
 
   tp::Node& backdrop = Around(frame, "Backdrop", kBackdropPadding + L::kClueGap + L::kRowClueWidth, kBackdropPadding,
                               kBackdropPadding, kBackdropPadding + L::kClueGap + L::kColumnClueHeight);
@@ -206,6 +210,9 @@ Grid& BuildBoard(tp::Node& screen) {
   SetClueFace(grid);
   grid.GridRectTransform = &f;
   grid.BackGroundRectTranform = &backdrop.rect();
+  auto& room = frame.Add<BoardRoom>();
+  room.grid = &grid;
+  room.Fit();
 
   grid.cellTemplate = &BuildSquareTemplate(Stretch(board, "Cells"));
   grid.colTemplate = &BuildClueLineTemplate(ColumnClueContainer(board), grid, CellBlock::Direction::Column);
@@ -247,7 +254,8 @@ tp::Node& BuildGameScreen(tp::Node& parent) {
   tp::Node& canvas = Stretch(parent, "GAME");
   canvas.Add<tp::Canvas>();
   Panel(canvas, palette::kPaper);
-  BuildBoard(canvas);
+  // The board and the controls around it keep clear of a cut-out and a home indicator.
+  BuildBoard(BuildSafeFrame(canvas));
   return canvas;
 }
 

@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/level_complete_design.h"
 
 #include <algorithm>
@@ -241,10 +242,12 @@ StateLevelComplete& BuildLevelComplete(tp::Node& main, tp::RectTransform& board)
   backdrop.color.a = 0.0f;
   state.Backgroud = &backdrop;
 
-  BuildCard(screen, state);
-  BuildLowerPanel(screen, state);
-  BuildShare(screen, state);
-  BuildStar(screen, state);
+  // The card and its panels move together, in the middle of the screen.
+  tp::Node& column = DesignColumn(screen, "Column");
+  BuildCard(column, state);
+  BuildLowerPanel(column, state);
+  BuildShare(column, state);
+  BuildStar(column, state);
   return state;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/hit_test.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 #include "platform/sdl/text_layout.h"
 
 namespace tp::sdl {
@@ -46,17 +47,22 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* 
 
 void SceneRenderer::DrawFrame(Node& root) {
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-  box_ = Letterbox::Fit(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_));
+  const Vec2 canvas = root.rect().sizeDelta;
+  box_ = Letterbox::Fit(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_), canvas);
   clip_ = {0, 0, outputWidth_, outputHeight_};
+  // The bars take the scene's bar colour (the page's), so that the canvas meets them softly.
+  const Scene* scene = root.scene();
+  SDL_Color bars = scene ? Tint(scene->barColor, 1.0f) : SDL_Color{0, 0, 0, 255};
+  bars.a = 255;
   if (pixels_) {
-    FillOpaque(clip_, {0, 0, 0, 255});
+    FillOpaque(clip_, bars);
   } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(renderer_);
   }
   // Only the game's rectangle is drawn on: screens sliding aside never show over the bars.
-  const Vec2 topLeft = box_.CanvasToWindow({0, kCanvasHeight});
-  const Vec2 bottomRight = box_.CanvasToWindow({kCanvasWidth, 0});
+  const Vec2 topLeft = box_.CanvasToWindow({0, canvas.y});
+  const Vec2 bottomRight = box_.CanvasToWindow({canvas.x, 0});
   clip_.x = static_cast<int>(std::lround(topLeft.x));
   clip_.y = static_cast<int>(std::lround(topLeft.y));
   clip_.w = static_cast<int>(std::lround(bottomRight.x)) - clip_.x;
@@ -92,7 +98,7 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
 
 Affine SceneRenderer::ToScreen(const RectTransform& rect) const {
   const float s = box_.scale;
-  const Affine canvasToScreen{s, 0, 0, -s, box_.origin.x, box_.origin.y + kCanvasHeight * s};
+  const Affine canvasToScreen{s, 0, 0, -s, box_.origin.x, box_.origin.y + box_.canvas.y * s};
   return canvasToScreen * rect.LocalToWorld();
 }
 

@@ -3,6 +3,38 @@
 // registers the offline cache, and exposes the script harness as window.tessaplot for tests.
 (function () {
   "use strict";
+
+  // The screen's shape: the browser's safe area feeds the game's (a cut-out, a home indicator),
+  // and a touch screen wider than tall shows the turn-upright card over the paused game.
+  function screenShape() {
+    const probe = document.getElementById("safe-area");
+    const card = document.getElementById("rotate");
+    const touch = window.matchMedia("(pointer: coarse)");
+    const touchScreen = () => touch.matches || navigator.maxTouchPoints > 0;
+    // A phone, not a tablet: its shorter side is under 600 CSS pixels.
+    const phoneOnItsSide = () => touchScreen() && innerWidth > innerHeight && innerHeight < 600;
+    let sentInsets = "", sentCard = null;
+    const ready = () => running() && window.tessaplot.ready;
+    const update = () => {
+      if (!ready()) return;
+      const style = getComputedStyle(probe);
+      const insets = ["paddingTop", "paddingBottom", "paddingLeft", "paddingRight"].map((side) => parseFloat(style[side]) || 0);
+      if (insets.join() !== sentInsets) {
+        sentInsets = insets.join();
+        Module._tessaplot_safe_area(...insets);
+      }
+      const sideways = phoneOnItsSide();
+      card.classList.toggle("shown", sideways);
+      if (sideways !== sentCard) {
+        sentCard = sideways;
+        Module._tessaplot_rotate_card(sideways ? 1 : 0);
+      }
+    };
+    for (const kind of ["resize", "orientationchange"]) window.addEventListener(kind, update);
+    touch.addEventListener("change", update);
+    // The game starts after the page: look again until it draws, then on every change of shape.
+    const untilReady = setInterval(() => { if (ready()) { clearInterval(untilReady); update(); } }, 100);
+  }
   const canvas = document.getElementById("canvas");
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
@@ -54,6 +86,8 @@
   };
   for (const kind of ["pointerdown", "touchend", "keydown"])
     window.addEventListener(kind, wakeSound, { capture: true, passive: true });
+
+  screenShape();
 
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("service_worker.js").catch((error) => console.warn("offline cache:", error));

@@ -178,6 +178,8 @@ TEST_F(BoardPreview, TallAndWideBoardsSitInsideTheDesignedAreaWithTheirCluesShow
     for (const auto& child : main.children())
       if (child->name != "GAME") child->SetActive(false);
     for (const auto& child : main.Find("GAME")->children())
+      if (child->name != "Safe") child->SetActive(false);
+    for (const auto& child : main.Find("GAME/Safe")->children())
       if (child->name != "BoardFrame") child->SetActive(false);
     Script("screenshot " + shotFile.string());
     Surface shot = ReadPng(shotFile);

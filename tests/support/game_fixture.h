@@ -26,6 +26,10 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<ScriptRunner> runner;
   // A replacement pack catalogue for the next Launch (empty: the shipped one).
   std::filesystem::path packsDir;
+  // The headless screen the next Launch lays the game out for, and its cut-out and home bar.
+  ScreenSize screen{1080, 1920};
+  float safeTop = 0.0f;
+  float safeBottom = 0.0f;
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -47,6 +51,9 @@ class GameFixture : public ::testing::Test {
     options.dataDir = dataDir;
     options.assets = std::filesystem::path(TESSAPLOT_SOURCE_DIR) / "assets";
     options.packs = packsDir;
+    options.screen = screen;
+    options.safeTop = safeTop;
+    options.safeBottom = safeBottom;
     backend = std::make_unique<headless::Backend>();
     app = std::make_unique<GameApp>(options);
     if (before) before(app->prefs());

@@ -12,7 +12,6 @@ import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(process.argv[2] || path.join(here, "../../build/web"));
-const kCanvas = { width: 1080, height: 1920 };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function findChromium() {
@@ -69,12 +68,14 @@ async function waitFor(page, what, test, seconds = 30) {
   throw new Error(`timed out waiting for ${what}; last snapshot: ${JSON.stringify(last)?.slice(0, 600)}`);
 }
 
-// A canvas point (design units, top-left origin) → a point of the page, through the letterbox.
-function toPage(page, point) {
+// A canvas point (design units, top-left origin) → a point of the page, through the letterbox of
+// the canvas the snapshot names (it takes the page's shape).
+async function toPage(page, point) {
+  const canvas = (await snapshot(page)).canvas;
   return page.evaluate(({ x, y, width, height }) => {
     const scale = Math.min(innerWidth / width, innerHeight / height);
     return { x: (innerWidth - width * scale) / 2 + x * scale, y: (innerHeight - height * scale) / 2 + y * scale };
-  }, { ...point, ...kCanvas });
+  }, { ...point, ...canvas });
 }
 
 async function tapButton(page, handler, nth = 0) {
@@ -91,6 +92,44 @@ function squareCentre(board, column, row) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const worst = (values) => Math.max(...values);
+
+// A tall phone: the canvas takes its shape and a tap at a listed button lands. On its side the
+// phone shows the turn-upright card over the paused game, which takes no touches; upright again,
+// the game goes on where it was.
+async function screenShapes(browser, url) {
+  const page = await browser.newPage();
+  try {
+    page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+    await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+    await page.goto(url);
+    let s = await waitFor(page, "the pack screen on a tall phone", (s) => s.screen === "PACKSELECTION");
+    check(s.canvas.width === 1080 && Math.abs(s.canvas.height - 915 * 1080 / 412) < 1,
+          `the canvas takes the tall phone's shape (${JSON.stringify(s.canvas)})`);
+    check(s.rotate === false && s.safeArea && s.buttons.every((b) => b.width >= 132 && b.height >= 132),
+          "upright: no card, a safe area, touch areas of at least 132 units");
+
+    await page.setViewport({ width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+    s = await waitFor(page, "the turn-upright card", (s) => s.rotate === true, 5);
+    const card = await page.evaluate(() => {
+      const element = document.getElementById("rotate");
+      return { shown: getComputedStyle(element).display !== "none", text: element.textContent };
+    });
+    check(card.shown && card.text === "Turn your phone upright to play", "on its side the phone shows the card");
+    await page.touchscreen.tap(100, 200);  // where the gear would be: the card takes it
+    await sleep(500);
+    s = await snapshot(page);
+    check(!s.popups?.includes("SETTING") && s.screen === "PACKSELECTION", "no touch reaches the paused game");
+
+    await page.setViewport({ width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
+    s = await waitFor(page, "the game again", (s) => s.rotate === false, 5);
+    // A tap at the listed gear lands on the tall canvas.
+    await tapButton(page, "CurrencyOverlay.OnBackClicked");
+    s = await waitFor(page, "the settings after turning back", (s) => s.popups?.includes("SETTING"), 5);
+    check(s.screen === "PACKSELECTION", "upright again the game goes on where it was, and takes taps");
+  } finally {
+    await page.close();
+  }
+}
 
 // Drags one finger along the middle row of the first level of `pack`, a square a frame.
 async function measureDrag(page, pack) {
@@ -174,6 +213,8 @@ async function main() {
 
     // The frames of a drag across a 20 × 20 board: their pace and the game's work in each.
     figures.drag = await measureDrag(page, "science");
+
+    await screenShapes(browser, site.url);
 
     // Offline: a second visit with the server gone starts from the service worker's cache.
     await site.stop();
