@@ -40,6 +40,8 @@ class SceneRenderer {
   void DrawText(const Text& text, float alpha, const Affine& toScreen);
   void DrawParticles(const ParticleEffect& effect, float alpha, const Affine& toScreen);
 
+  // Narrows the clip to a rectangle in canvas units; false when nothing of it is left.
+  bool NarrowClip(const Rect& canvasBounds);
   // Own space of a node → output pixels (y down).
   Affine ToScreen(const RectTransform& rect) const;
   // `frame`: the node's snapped rectangle, which upright quads of the node are moved onto.
