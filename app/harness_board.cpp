@@ -98,7 +98,7 @@ nlohmann::json ViewField(const Grid& grid) {
   const auto* zoom = grid.node().Get<BoardZoom>();
   const BoardView& view = zoom ? zoom->View() : whole;
   const Vec2i first = view.FirstVisible(), count = view.VisibleCount();
-  return {{"zoom", std::round(view.zoom * 1000.0f) / 1000.0f},
+  return {{"zoom", std::round(static_cast<double>(view.zoom) * 1000.0) / 1000.0},
           {"column", first.x},
           {"row", first.y},
           {"columns", count.x},
