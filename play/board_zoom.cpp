@@ -40,11 +40,11 @@ void BoardZoom::Awake() {
 
 bool BoardZoom::Ready() const { return grid != nullptr && frame != nullptr && grid->genSize.x > 0 && grid->genSize.y > 0; }
 
-bool BoardZoom::Playing() const { return controller == nullptr || !controller->isResult; }
+// The guided puzzle moves its squares itself, and the finished picture shows whole.
+bool BoardZoom::Playing() const { return controller == nullptr || (!controller->isResult && !controller->IsTutorial); }
 
 void BoardZoom::Update() {
   if (!Ready()) return;
-  // The finished picture shows whole.
   if (!Playing() && view_.Zoomed()) ResetView();
   if (Playing()) {
     ReadFingers();

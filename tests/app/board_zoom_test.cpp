@@ -126,5 +126,27 @@ TEST_F(BoardZoomHarness, TheZoomedSquaresBeyondTheViewTakeNoTouch) {
   EXPECT_EQ(Board()["cells"], std::string(400, '?'));
 }
 
+TEST_F(BoardZoomHarness, AStrokeHeldAtTheViewsEdgeScrollsItAndPaintsOn) {
+  Launch();
+  ShowSolid(20);
+  const nlohmann::json view = Board()["frame"];  // at the whole board, the view itself
+  const float top = view["y"].get<float>(), left = view["x"].get<float>();
+  const float right = left + view["width"].get<float>();
+  Script("pinch " + std::to_string(left + 1) + " " + std::to_string(top + 1) + " 2");
+  ASSERT_EQ(Board()["view"]["zoom"], 2);
+  ASSERT_EQ(Board()["view"]["column"], 0);
+  const float side = Board()["frame"]["width"].get<float>() / 20;
+  const std::string y = std::to_string(top + side * 0.5f);
+  // Along row 0 to the right edge, held there for a second.
+  Script("down " + std::to_string(left + side * 0.5f) + " " + y + "\nmove " + std::to_string(right - 10) + " " + y +
+         "\nwait 1");
+  const nlohmann::json board = Board();
+  EXPECT_GT(board["view"]["column"].get<int>(), 2) << "the view scrolled along";
+  const std::string row0 = board["cells"].get<std::string>().substr(0, 20);
+  const int last = board["view"]["column"].get<int>() + board["view"]["columns"].get<int>() - 2;
+  EXPECT_EQ(row0.substr(0, static_cast<size_t>(last)), std::string(static_cast<size_t>(last), 'O')) << row0;
+  Script("up " + std::to_string(right - 10) + " " + y);
+}
+
 }  // namespace
 }  // namespace tp::testing
