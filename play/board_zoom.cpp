@@ -140,8 +140,9 @@ void BoardZoom::Apply() {
   if (resized) grid->OnRectTransformDimensionsChange();
 }
 
-// Clue numbers grow with the squares, never past what their bands hold, never below their size
-// for the whole board; in whole font units, so a pinch sets numbers afresh only now and then.
+// Clue numbers grow with the squares, never past what their bands hold for the lines in view,
+// never below their size for the whole board; in whole font units, so a pinch or a pan sets
+// numbers afresh only now and then.
 void BoardZoom::ScaleClues() {
   const float base = grid->clueFontSize;
   if (!(base > 0.0f)) return;
@@ -155,9 +156,16 @@ void BoardZoom::ScaleClues() {
 float BoardZoom::ClueScaleLimit() const {
   const float base = grid->clueFontSize;
   const size_t width = static_cast<size_t>(grid->size.x);
+  const tp::Vec2i first = view_.FirstVisible(), count = view_.VisibleCount();
+  // Only the lines in view need the room.
+  const auto inView = [&](size_t u) {
+    const int32_t k = u < width ? static_cast<int32_t>(u) : static_cast<int32_t>(u - width);
+    return u < width ? k >= first.x && k < first.x + count.x : k >= first.y && k < first.y + count.y;
+  };
   size_t longestColumn = 0;
   int32_t widestRow = 0;  // characters
   for (size_t u = 0; u < grid->columns.size(); ++u) {
+    if (!inView(u)) continue;
     const auto& numbers = grid->columns[u]->indicators;
     if (u < width) {
       longestColumn = std::max(longestColumn, numbers.size());

@@ -38,8 +38,8 @@ class BoardZoom : public tp::Component {
   tp::RectTransform* rowClues = nullptr;
   std::vector<tp::ClipArea*> clips;  // on only while zoomed, so the whole board draws as ever
   float clueGap = 0.0f;              // between the clues and the board
-  // How the clue face sets numbers, per unit of font size: a column's line height.
-  float clueLineHeight = 1.2f;
+  // How the clue face sets numbers, per unit of font size: a column's line height with some room.
+  float clueLineHeight = 1.4f;
 
   // One wheel notch or key press zooms by this factor; a wheel notch scrolls this many squares.
   float zoomStep = 1.25f;
