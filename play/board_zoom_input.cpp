@@ -54,11 +54,12 @@ void BoardZoom::ReadWheelAndKeys() {
     if (wheel.modifiers.ctrl) {
       ZoomAround(wheel.position, std::pow(zoomStep, wheel.amount.y));
     } else {
-      // Away from the player shows the rows above; Shift turns the wheel sideways.
-      const tp::Vec2 notches = wheel.modifiers.shift ? tp::Vec2{wheel.amount.y + wheel.amount.x, 0}
-                                                     : tp::Vec2{wheel.amount.x, wheel.amount.y};
+      // Where the view goes, in notches to the right and up: away from the player shows the rows
+      // above; with Shift, the columns to the left.
+      const tp::Vec2 scroll = wheel.modifiers.shift ? tp::Vec2{wheel.amount.x - wheel.amount.y, 0}
+                                                    : tp::Vec2{wheel.amount.x, wheel.amount.y};
       const tp::Vec2 side = View().SquareSize();
-      Pan({notches.x * wheelSquares * side.x, -notches.y * wheelSquares * side.y});
+      Pan({-scroll.x * wheelSquares * side.x, -scroll.y * wheelSquares * side.y});
     }
   }
   const bool in = tp::Input::GetKeyDown(tp::Key::Plus), out = tp::Input::GetKeyDown(tp::Key::Minus);

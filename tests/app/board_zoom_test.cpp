@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/harness_hooks.h"
+#include "platform/input.h"
 #include "play/board_zoom.h"
 #include "play/game_controller.h"
 #include "puzzle/grid.h"
@@ -146,6 +147,33 @@ TEST_F(BoardZoomHarness, AStrokeHeldAtTheViewsEdgeScrollsItAndPaintsOn) {
   const int last = board["view"]["column"].get<int>() + board["view"]["columns"].get<int>() - 2;
   EXPECT_EQ(row0.substr(0, static_cast<size_t>(last)), std::string(static_cast<size_t>(last), 'O')) << row0;
   Script("up " + std::to_string(right - 10) + " " + y);
+}
+
+TEST_F(BoardZoomHarness, TheWindowsWheelAndKeysZoomAndScroll) {
+  Launch();
+  ShowSolid(20);
+  const std::optional<Vec2> centre = BoardViewCentre();
+  ASSERT_TRUE(centre);
+  Input::TurnWheel({0, 3}, *centre, {.ctrl = true});  // three notches away: 1.25³ ≈ 1.95
+  Script("frames 1");
+  EXPECT_NEAR(Board()["view"]["zoom"].get<float>(), 1.953f, 0.001f);
+  const int row = Board()["view"]["row"].get<int>();
+  Input::TurnWheel({0, -2}, *centre);  // towards the player: the rows below
+  Script("frames 1");
+  EXPECT_EQ(Board()["view"]["row"].get<int>(), row + 2);
+  const int column = Board()["view"]["column"].get<int>();
+  Input::TurnWheel({0, 1}, *centre, {.shift = true});  // sideways: away shows the columns to the left
+  Script("frames 1");
+  EXPECT_EQ(Board()["view"]["column"].get<int>(), column - 1);
+  Input::TurnWheel({2, 0}, *centre);  // a wheel turned to the right
+  Script("frames 1");
+  EXPECT_EQ(Board()["view"]["column"].get<int>(), column + 1);
+  Input::PressKey(Key::Minus);
+  Script("frames 1");
+  EXPECT_NEAR(Board()["view"]["zoom"].get<float>(), 1.5625f, 0.001f);
+  Input::PressKey(Key::Zero);
+  Script("frames 1");
+  EXPECT_EQ(Board()["view"]["zoom"], 1);
 }
 
 }  // namespace

@@ -123,6 +123,24 @@ TEST_F(Events, TheRightButtonStartsAGestureOfItsOwnThatOnlyItEnds) {
   EXPECT_EQ(Input::PointerButtonDown(), PointerButton::Left);
 }
 
+TEST_F(Events, TheWheelTurnsForTheFrameWithItsModifiers) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = 2;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  Send(e);
+  e.wheel.y = 0;
+  e.wheel.x = -1;
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // natural scrolling: turned back
+  Send(e);
+  EXPECT_EQ(Input::WheelThisFrame().amount, (Vec2{1, 2}));
+  Input::EndFrame();
+  EXPECT_EQ(Input::WheelThisFrame().amount, (Vec2{0, 0}));
+  e.wheel.which = SDL_TOUCH_MOUSEID;
+  Send(e);
+  EXPECT_EQ(Input::WheelThisFrame().amount, (Vec2{0, 0})) << "a touch screen's copy is no wheel";
+}
+
 TEST_F(Events, MouseMotionWithNoButtonDownIsHover) {
   Send(Mouse(SDL_MOUSEMOTION, 10, 10));
   EXPECT_TRUE(Input::PointerHoveredThisFrame());
@@ -142,7 +160,9 @@ TEST_F(Events, TheGamesKeysWithShiftAndCtrl) {
       {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_f, Key::F},       {SDLK_s, Key::S},
       {SDLK_a, Key::A},         {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
       {SDLK_DOWN, Key::Down},   {SDLK_SPACE, Key::Space},  {SDLK_x, Key::X},         {SDLK_TAB, Key::Tab},
-      {SDLK_h, Key::H},         {SDLK_z, Key::Z}};
+      {SDLK_h, Key::H},         {SDLK_z, Key::Z},         {SDLK_PLUS, Key::Plus},   {SDLK_EQUALS, Key::Plus},
+      {SDLK_KP_PLUS, Key::Plus}, {SDLK_MINUS, Key::Minus}, {SDLK_KP_MINUS, Key::Minus}, {SDLK_0, Key::Zero},
+      {SDLK_KP_0, Key::Zero}};
   for (auto [code, key] : keys) {
     Send(KeyDown(code));
     EXPECT_TRUE(Input::GetKeyDown(key)) << code;
