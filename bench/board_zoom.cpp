@@ -14,6 +14,7 @@
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/sdl/software_canvas.h"
+#include "play/board_zoom.h"
 #include "puzzle/grid.h"
 
 namespace {
@@ -36,6 +37,13 @@ class BoardGame : public bench::HeadlessGame {
   void DrawnFrame() {
     Frame();
     target_.Draw(app().scene().root());
+  }
+  int64_t TextRenders() const { return target_.renderer().texts().renders(); }
+  // How deep the board is zoomed now.
+  float Zoom() {
+    Grid* grid = app().scene().root().GetInChildren<Grid>(true);
+    auto* zoom = grid->node().Get<BoardZoom>();
+    return zoom ? zoom->View().zoom : 0.0f;
   }
   // The board's frame: where the view lies on the canvas.
   tp::Rect View() {
@@ -92,6 +100,7 @@ void BM_PinchFrame20x20(benchmark::State& state) {
   tp::Fingers::Down(1, centre - tp::Vec2{100, 0});
   tp::Fingers::Down(2, centre + tp::Vec2{100, 0});
   game.DrawnFrame();
+  const int64_t rendered = game.TextRenders();
   int step = 0;
   for (auto _ : state) {
     const int phase = step % 60;
@@ -100,7 +109,10 @@ void BM_PinchFrame20x20(benchmark::State& state) {
     tp::Fingers::Move(2, centre + tp::Vec2{spread, 0});
     ++step;
     game.DrawnFrame();
+    if (step == 30) state.counters["zoom at the widest"] = game.Zoom();
   }
+  state.counters["text renders/frame"] =
+      benchmark::Counter(static_cast<double>(game.TextRenders() - rendered) / static_cast<double>(state.iterations()));
   tp::Fingers::Reset();
 }
 BENCHMARK(BM_PinchFrame20x20)->Unit(benchmark::kMicrosecond);
@@ -126,6 +138,7 @@ void BM_PanFrame20x20(benchmark::State& state) {
     ++step;
     game.DrawnFrame();
   }
+  state.counters["zoom"] = game.Zoom();
   tp::Fingers::Reset();
 }
 BENCHMARK(BM_PanFrame20x20)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,8 @@ int32_t DigitCount(int32_t number) {
 
 bool Differs(tp::Vec2 a, tp::Vec2 b) { return a.x != b.x || a.y != b.y; }
 
+constexpr float kClueScaleStep = 0.25f;
+
 }  // namespace
 
 void BoardZoom::RemapReferences(const tp::CloneMap& map) {
@@ -141,13 +143,14 @@ void BoardZoom::Apply() {
 }
 
 // Clue numbers grow with the squares, never past what their bands hold for the lines in view,
-// never below their size for the whole board; in whole font units, so a pinch or a pan sets
+// never below their size for the whole board; in steps of a quarter, so a pinch or a pan sets
 // numbers afresh only now and then.
 void BoardZoom::ScaleClues() {
   const float base = grid->clueFontSize;
   if (!(base > 0.0f)) return;
   const float scale = std::clamp(view_.zoom, 1.0f, std::max(1.0f, ClueScaleLimit()));
-  const float size = scale > 1.0f ? std::max(base, std::floor(base * scale)) : base;
+  const float stepped = std::floor(scale / kClueScaleStep) * kClueScaleStep;
+  const float size = stepped > 1.0f ? std::max(base, std::floor(base * stepped)) : base;
   if (size == clueScale_ * base) return;
   clueScale_ = size / base;
   for (CellBlock* line : grid->columns) line->UpdateFontSize(size);

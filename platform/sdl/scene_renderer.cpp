@@ -78,12 +78,12 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
   const Affine toScreen = ToScreen(node.rect());
   const PixelFrame frame = FrameOf(node.rect(), toScreen, parentFrame);
   const SDL_Rect outerClip = clip_;
-  if (const ClipArea* area = DrawingClip(node)) {
-    if (!NarrowClip(area->WorldBounds())) {
-      clip_ = outerClip;
-      return;  // nothing of it can show
-    }
+  const ClipArea* area = DrawingClip(node);
+  if (area && !NarrowClip(area->WorldBounds())) {
+    clip_ = outerClip;
+    return;  // nothing of it can show
   }
+  if (area) ++clipAreas_;
   for (const auto& component : node.components()) {
     if (!component->enabled()) continue;
     if (auto* image = dynamic_cast<const Image*>(component.get()))
@@ -96,6 +96,7 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
       DrawParticles(*effect, alpha, toScreen);
   }
   for (const auto& child : node.children()) DrawSubtree(*child, alpha, false, &frame);
+  if (area) --clipAreas_;
   if (clip_.x != outerClip.x || clip_.y != outerClip.y || clip_.w != outerClip.w || clip_.h != outerClip.h) {
     clip_ = outerClip;
     SDL_RenderSetClipRect(renderer_, &clip_);
@@ -166,6 +167,13 @@ void SceneRenderer::DrawText(const Text& text, float alpha, const Affine& toScre
   const SDL_Color color{255, 255, 255, ToByte(text.color.a * alpha)};
   if (color.a == 0) return;
   const Rect r = text.rect().rect();
+  // Inside a clip area a text clipped away is not even set: a zoomed board's clues out of view
+  // cost nothing.
+  if (clipAreas_ > 0) {
+    const Vec2 corners[4] = {toScreen.Apply(r.Min()), toScreen.Apply({r.x, r.y + r.height}), toScreen.Apply(r.Max()),
+                             toScreen.Apply({r.x + r.width, r.y})};
+    if (OffScreen(corners, 4)) return;
+  }
   const TextBlock& block = texts_.Get(text, box_.scale, r.width);
   if (!block.texture) return;
   const float w = block.width / box_.scale, h = block.height / box_.scale;

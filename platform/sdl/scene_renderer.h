@@ -60,7 +60,8 @@ class SceneRenderer {
   Letterbox box_;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
-  SDL_Rect clip_{0, 0, 0, 0};  // the game's rectangle on the output
+  SDL_Rect clip_{0, 0, 0, 0};  // the game's rectangle on the output, narrowed by clip areas
+  int clipAreas_ = 0;          // clip areas around the node being drawn
   std::vector<SDL_Vertex> vertices_;  // scratch for triangle batches
 };
 
