@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/clip_area.h"
+#include "platform/fingers.h"
 #include "platform/node.h"
 #include "platform/rect_transform.h"
 #include "platform/ui.h"
@@ -143,11 +144,13 @@ void BoardZoom::Apply() {
 }
 
 // Clue numbers grow with the squares, never past what their bands hold for the lines in view,
-// never below their size for the whole board; in steps of a quarter, so a pinch or a pan sets
+// never below their size for the whole board; in steps of a quarter, so a pan or the wheel sets
 // numbers afresh only now and then.
 void BoardZoom::ScaleClues() {
   const float base = grid->clueFontSize;
   if (!(base > 0.0f)) return;
+  // While two fingers pinch, the numbers keep their size; they are set afresh once they lift.
+  if (tp::Fingers::TwoDown() && view_.Zoomed()) return;
   const float scale = std::clamp(view_.zoom, 1.0f, std::max(1.0f, ClueScaleLimit()));
   const float stepped = std::floor(scale / kClueScaleStep) * kClueScaleStep;
   const float size = stepped > 1.0f ? std::max(base, std::floor(base * stepped)) : base;

@@ -87,4 +87,6 @@ class BoardZoom : public tp::Component {
   float clueScale_ = 1.0f;
   double lastTwoFingerTap_ = -1e9;
   tp::Vec2i lastCursor_{-1, -1};
+  tp::Vec2 pairLanded_{-1e9f, -1e9f};  // where the last two fingers landed
+  bool pairOnBoard_ = false;
 };

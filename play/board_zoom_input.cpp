@@ -30,9 +30,16 @@ bool BoardUnder(const Grid& grid, tp::Vec2 p) {
 // A pinch or pan counts where the fingers landed on the board (not over a pop-up).
 void BoardZoom::ReadFingers() {
   const tp::TwoFingerMotion motion = tp::Fingers::TakeMotion();
-  const bool onBoard = BoardUnder(*grid, motion.pressMidpoint) &&
-                       Inside(frame->WorldRect(), motion.pressMidpoint);
-  if (!onBoard) return;
+  if (!motion.active && motion.taps == 0) {
+    pairLanded_ = {-1e9f, -1e9f};  // the next pair is looked up afresh
+    return;
+  }
+  // Where fingers landed is looked up once for each pair of them.
+  if (motion.pressMidpoint.x != pairLanded_.x || motion.pressMidpoint.y != pairLanded_.y) {
+    pairLanded_ = motion.pressMidpoint;
+    pairOnBoard_ = BoardUnder(*grid, motion.pressMidpoint) && Inside(frame->WorldRect(), motion.pressMidpoint);
+  }
+  if (!pairOnBoard_) return;
   if (motion.taps > 0) {
     const double now = tp::Time::RealTime();
     if (now - lastTwoFingerTap_ <= doubleTapSeconds) {
