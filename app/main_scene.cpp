@@ -106,6 +106,7 @@ StateGame& BuildGameScreen(Node& main) {
   if (auto* zoom = grid->node().Get<BoardZoom>()) {
     zoom->controller = &controller;
     zoom->keyboard = screen.Get<KeyboardPlay>();
+    controller.boardZoom = zoom;
   }
 
   // Every square reports to the play controller; copies of the template keep the binding.

@@ -98,6 +98,13 @@ void BoardZoom::Reveal(tp::Vec2i square) {
   Apply();
 }
 
+tp::Vec2 BoardZoom::ClampToView(tp::Vec2 at) const {
+  if (!Ready() || !view_.Zoomed()) return at;
+  constexpr float kInside = 0.5f;  // on the last square in view, not on the next one
+  const tp::Rect r = frame->WorldRect();
+  return {std::clamp(at.x, r.x + kInside, r.x + r.width - kInside), std::clamp(at.y, r.y + kInside, r.y + r.height - kInside)};
+}
+
 std::optional<tp::Vec2> BoardZoom::VisibleCentre(tp::Vec2i square) const {
   if (!Ready() || !grid->HasCell(square) || !view_.IsVisible(square)) return std::nullopt;
   const tp::Vec2 side = view_.SquareSize();

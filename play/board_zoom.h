@@ -58,6 +58,8 @@ class BoardZoom : public tp::Component {
   // Moves the squares' picture by `by` canvas units (y up), as fingers drag it.
   void Pan(tp::Vec2 by);
   void Reveal(tp::Vec2i square);
+  // The point moved into the view while zoomed (canvas units); unchanged at the whole board.
+  tp::Vec2 ClampToView(tp::Vec2 at) const;
   // The centre of the part of a square that shows, canvas units; none when nothing of it shows.
   std::optional<tp::Vec2> VisibleCentre(tp::Vec2i square) const;
 

@@ -96,7 +96,7 @@ void BoardZoom::ScrollAtEdge() {
   const float step = edgeSpeed * tp::Time::UnscaledDeltaTime();
   Pan({direction.x * step * side.x, direction.y * step * side.y});
   if (view_.first.x == before.x && view_.first.y == before.y) return;
-  controller->OnTouchMove_Pos(grid->rect().InverseTransformPoint(p));
+  controller->OnTouchMove_Pos(grid->rect().InverseTransformPoint(ClampToView(p)));
 }
 
 void BoardZoom::FollowKeyboardCursor() {

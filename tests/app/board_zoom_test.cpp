@@ -176,5 +176,24 @@ TEST_F(BoardZoomHarness, TheWindowsWheelAndKeysZoomAndScroll) {
   EXPECT_EQ(Board()["view"]["zoom"], 1);
 }
 
+TEST_F(BoardZoomHarness, AStrokeDraggedOutOfTheViewPaintsNoHiddenSquare) {
+  Launch();
+  ShowSolid(20);
+  const nlohmann::json view = Board()["frame"];
+  const float left = view["x"].get<float>(), top = view["y"].get<float>();
+  const float bottom = top + view["height"].get<float>();
+  Script("pinch " + std::to_string(left + 1) + " " + std::to_string(top + 1) + " 2");
+  const float side = Board()["frame"]["width"].get<float>() / 20;
+  const std::string x = std::to_string(left + side * 0.5f);
+  // Down column 0, then at once far below the view, over the hidden rows: released at once.
+  Script("down " + x + " " + std::to_string(top + side * 0.5f) + "\nmove " + x + " " + std::to_string(bottom + 300) +
+         "\nup " + x + " " + std::to_string(bottom + 300));
+  const nlohmann::json board = Board();
+  const int shown = board["view"]["row"].get<int>() + board["view"]["rows"].get<int>();
+  const std::string cells = board["cells"].get<std::string>();
+  for (int row = shown; row < 20; ++row) EXPECT_EQ(cells[static_cast<size_t>(row * 20)], '?') << "row " << row;
+  EXPECT_EQ(cells[0], 'O');
+}
+
 }  // namespace
 }  // namespace tp::testing
