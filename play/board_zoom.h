@@ -75,7 +75,7 @@ class BoardZoom : public tp::Component {
   void ScaleClues();
   float ClueScaleLimit() const;
   void SetClipsOn(bool on);
-  // The frame's top-left corner in canvas units and a canvas point in view units (y down).
+  // A canvas point (y up) as a point of the view: design units from its top-left corner, y down.
   tp::Vec2 ViewPoint(tp::Vec2 canvas) const;
 
   // board_zoom_input.cpp

@@ -195,5 +195,16 @@ TEST_F(BoardZoomHarness, AStrokeDraggedOutOfTheViewPaintsNoHiddenSquare) {
   EXPECT_EQ(cells[0], 'O');
 }
 
+TEST_F(BoardZoomHarness, ADoubleTapWithTwoFingersShowsTheWholeBoard) {
+  Launch();
+  ShowSolid(20);
+  Script("pinch 540 900 2");
+  Script("pinch 540 900 1\nwait 1\npinch 540 900 1");  // two taps a second apart: no double tap
+  EXPECT_EQ(Board()["view"]["zoom"], 2);
+  Script("pinch 540 900 1\npinch 540 900 1");  // fingers that land and lift twice, quickly
+  EXPECT_EQ(Board()["view"]["zoom"], 1);
+  EXPECT_EQ(Board()["cells"], std::string(400, '?'));
+}
+
 }  // namespace
 }  // namespace tp::testing
