@@ -206,5 +206,24 @@ TEST_F(BoardZoomHarness, ADoubleTapWithTwoFingersShowsTheWholeBoard) {
   EXPECT_EQ(Board()["cells"], std::string(400, '?'));
 }
 
+TEST_F(BoardZoomHarness, TheKeyboardCursorCarriesTheViewAlong) {
+  Launch([](PrefStore& prefs) {
+    prefs.SetInt("firstSplash", 0);
+    prefs.SetInt("finishTut", 1);
+  });
+  Script("wait 4\nlevel science 0\nwait 2");  // keys play levels, not previews
+  const nlohmann::json view = Board()["frame"];
+  Script("pinch " + std::to_string(view["x"].get<float>() + 1) + " " + std::to_string(view["y"].get<float>() + 1) + " 2");
+  ASSERT_EQ(Board()["view"]["column"], 0);
+  for (int step = 0; step < 14; ++step) {
+    Input::PressKey(Key::Right);
+    Script("frames 1");
+  }
+  const nlohmann::json shown = Board()["view"];
+  // The first press shows the cursor on square 0; the others move it to square 13.
+  EXPECT_GE(shown["column"].get<int>() + shown["columns"].get<int>(), 14) << "the cursor's square is in view";
+  EXPECT_GT(shown["column"].get<int>(), 0);
+}
+
 }  // namespace
 }  // namespace tp::testing
