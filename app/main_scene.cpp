@@ -34,7 +34,9 @@
 #include "platform/scene.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
+#include "play/board_zoom.h"
 #include "play/game_controller.h"
+#include "play/keyboard_play.h"
 #include "play/state_game.h"
 #include "play/stroke_marker.h"
 #include "presentation/pool_manager.h"
@@ -102,6 +104,11 @@ StateGame& BuildGameScreen(Node& main) {
   controller.TutorialLevel = TutorialPicture("TutorialLevel Ice Cube.png");
   controller.TutorialResult = TutorialPicture("TutorialResult Ice Cube.png");
   design::BuildStrokeMarker(*grid).controller = &controller;
+  if (auto* zoom = grid->node().Get<BoardZoom>()) {
+    zoom->controller = &controller;
+    zoom->keyboard = screen.Get<KeyboardPlay>();
+    controller.boardZoom = zoom;
+  }
 
   // Every square reports to the play controller; copies of the template keep the binding.
   grid->cellTemplate->onUpdated.push_back([](Cell& cell) {

@@ -53,6 +53,7 @@ void GameController::RemapReferences(const tp::CloneMap& map) {
   map.Remap(stateGame);
   map.Remap(stateLevelComplete);
   map.Remap(grid);
+  map.Remap(boardZoom);
   map.Remap(ConfettiRain);
 }
 

@@ -25,6 +25,7 @@ namespace tp {
 class ParticleEffect;
 struct PointerEvent;
 }  // namespace tp
+class BoardZoom;
 class Cell;
 class GameState;
 class Grid;
@@ -52,6 +53,8 @@ class GameController : public tp::SceneSingleton<GameController> {
   StateGame* stateGame = nullptr;
   GameState* stateLevelComplete = nullptr;
   Grid* grid = nullptr;
+  // The board's zoom, when it has one: a stroke dragged out of the view stays on its edge.
+  BoardZoom* boardZoom = nullptr;
   tp::ParticleEffect* ConfettiRain = nullptr;
 
   bool IsTutorial = false;

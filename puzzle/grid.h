@@ -112,6 +112,10 @@ class Grid : public tp::Component {
   // below the board by it.
   float Offset = 0.0f;
   std::vector<std::function<void(float offset)>> onResizeGrid;
+  // Called as a puzzle is set up, before anything is built: the view goes back to the whole board.
+  std::vector<std::function<void()>> onSetup;
+  // The clue numbers' size for the whole board, as the font table chose it.
+  float clueFontSize = 0.0f;
 
   // Lookups; no bounds checks beyond the arrays' own.
   Cell* GetCell(int32_t x, int32_t y) const { return cells.at(static_cast<size_t>(x + y * size.x)); }

@@ -58,6 +58,7 @@ void Grid::SetupForData(const PictureData& pic) {
     tp::Log::Warning("The board cannot show the empty puzzle '" + pic.Name() + "'");
     return;
   }
+  for (size_t i = 0; i < onSetup.size(); ++i) onSetup[i]();
   size = pic.size;
   autoFillLogged = false;
   if (!IsGeneratedForSize()) RegenerateGrid();
@@ -254,6 +255,7 @@ float Grid::FontSizeForIndex(int32_t fontSizeIndex) {
 
 void Grid::UpdateCellBlockFontSize(int32_t fontSizeIndex) {
   const float fontSize = std::min(FontSizeForIndex(fontSizeIndex), LargestClearColumnFont());
+  clueFontSize = fontSize;
   for (CellBlock* line : columns) line->UpdateFontSize(fontSize);
 }
 

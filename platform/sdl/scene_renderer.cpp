@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clip_area.h"
 #include "platform/hit_test.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -82,6 +83,13 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
   const float alpha = isCanvasRoot ? parentAlpha : GroupAlphaBelow(node, parentAlpha);
   const Affine toScreen = ToScreen(node.rect());
   const PixelFrame frame = FrameOf(node.rect(), toScreen, parentFrame);
+  const SDL_Rect outerClip = clip_;
+  const ClipArea* area = DrawingClip(node);
+  if (area && !NarrowClip(area->WorldBounds())) {
+    clip_ = outerClip;
+    return;  // nothing of it can show
+  }
+  if (area) ++clipAreas_;
   for (const auto& component : node.components()) {
     if (!component->enabled()) continue;
     if (auto* image = dynamic_cast<const Image*>(component.get()))
@@ -94,6 +102,28 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
       DrawParticles(*effect, alpha, toScreen);
   }
   for (const auto& child : node.children()) DrawSubtree(*child, alpha, false, &frame);
+  if (area) --clipAreas_;
+  if (clip_.x != outerClip.x || clip_.y != outerClip.y || clip_.w != outerClip.w || clip_.h != outerClip.h) {
+    clip_ = outerClip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+  }
+}
+
+// Whole pixels that a rectangle touches, kept inside the current clip.
+bool SceneRenderer::NarrowClip(const Rect& canvasBounds) {
+  const Vec2 a = box_.CanvasToWindow(canvasBounds.Min());
+  const Vec2 b = box_.CanvasToWindow(canvasBounds.Max());
+  const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  SDL_Rect wanted;
+  wanted.x = pixel(std::floor(std::min(a.x, b.x)));
+  wanted.y = pixel(std::floor(std::min(a.y, b.y)));
+  wanted.w = pixel(std::ceil(std::max(a.x, b.x))) - wanted.x;
+  wanted.h = pixel(std::ceil(std::max(a.y, b.y))) - wanted.y;
+  SDL_Rect narrowed;
+  if (!SDL_IntersectRect(&clip_, &wanted, &narrowed)) return false;
+  clip_ = narrowed;
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  return true;
 }
 
 Affine SceneRenderer::ToScreen(const RectTransform& rect) const {
@@ -143,6 +173,13 @@ void SceneRenderer::DrawText(const Text& text, float alpha, const Affine& toScre
   const SDL_Color color{255, 255, 255, ToByte(text.color.a * alpha)};
   if (color.a == 0) return;
   const Rect r = text.rect().rect();
+  // Inside a clip area a text clipped away is not even set: a zoomed board's clues out of view
+  // cost nothing.
+  if (clipAreas_ > 0) {
+    const Vec2 corners[4] = {toScreen.Apply(r.Min()), toScreen.Apply({r.x, r.y + r.height}), toScreen.Apply(r.Max()),
+                             toScreen.Apply({r.x + r.width, r.y})};
+    if (OffScreen(corners, 4)) return;
+  }
   const TextBlock& block = texts_.Get(text, box_.scale, r.width);
   if (!block.texture) return;
   const float w = block.width / box_.scale, h = block.height / box_.scale;

@@ -84,7 +84,7 @@ TEST_F(BoardPreview, PuzzleCommandShowsTheBoardAtOnceAndTheSnapshotDescribesIt) 
   EXPECT_EQ(snapshot["screen"], "GAME") << "the splash handed over at once";
   EXPECT_EQ(snapshot["prefs"], prefsBefore) << "a preview stores nothing";
   nlohmann::json board = snapshot["board"];
-  for (const char* aim : {"frame", "highlight", "stroke"}) board.erase(aim);  // their own tests check them
+  for (const char* aim : {"frame", "view", "highlight", "stroke"}) board.erase(aim);  // their own tests check them
   EXPECT_EQ(board, nlohmann::json::parse(R"({
       "width": 3, "height": 2, "cells": "??????",
       "clues":    {"columns": [[2], [], [1]],        "rows": [[1, 1], [1]]},

@@ -1,5 +1,6 @@
 // The web app in headless Chromium, on a phone-sized touch screen: the first-run panel is
-// accepted by a tap, a square is painted by touch, a reload finds what was stored, and a second
+// accepted by a tap, a square is painted by touch, two fingers zoom a 20 x 20 board and a square
+// of the zoomed view is painted, a reload finds what was stored, and a second
 // visit starts with the network off. Also reports the start-up times and a drag's frame time.
 //   node browser_test.mjs [BUILD_DIR]   (default ../../build/web; Chromium from $CHROMIUM or PATH)
 import { execFileSync } from "node:child_process";
@@ -163,6 +164,40 @@ async function measureDrag(page, pack) {
   return { frames: work.length, intervalMs: median(intervals), workMedianMs: median(work), workWorstMs: worst(work) };
 }
 
+// Two fingers pinch the 20 × 20 board open about its centre (touch events straight to the page,
+// as a phone sends them), then one finger paints a square of the zoomed view.
+async function pinchAndPaint(page) {
+  let s = await waitFor(page, "a 20 × 20 board at the whole board", (s) => s.board?.view?.zoom === 1 && s.board.width === 20);
+  const before = s.board.cells;
+  const f = s.board.frame;
+  const centre = await toPage(page, { x: f.x + f.width / 2, y: f.y + f.height / 2 });
+  const cdp = await page.createCDPSession();
+  const fingers = (spread) => [{ x: centre.x - spread, y: centre.y, id: 1 }, { x: centre.x + spread, y: centre.y, id: 2 }];
+  const nextFrame = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(30) });
+  await nextFrame();
+  for (let step = 1; step <= 10; ++step) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(30 + 6 * step) });
+    await nextFrame();
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  s = await waitFor(page, "the zoomed board", (s) => s.board.view.zoom > 1.5, 5);
+  check(s.board.view.zoom > 1.5 && s.board.view.columns < 20, `two fingers zoom the board (${JSON.stringify(s.board.view)})`);
+  check(s.board.cells === before && s.board.stroke === 0, "the pinch takes no stroke");
+
+  // A square inside the view, not yet decided, under one finger.
+  const { column, row } = s.board.view;
+  let target = null;
+  for (let y = row + 1; y < row + s.board.view.rows - 1 && !target; ++y)
+    for (let x = column + 1; x < column + s.board.view.columns - 1 && !target; ++x)
+      if (s.board.cells[y * 20 + x] === "?") target = { x, y };
+  check(target !== null, "the view shows an undecided square");
+  const at = await toPage(page, squareCentre(s.board, target.x, target.y));
+  await page.touchscreen.tap(at.x, at.y);
+  s = await waitFor(page, "the square painted while zoomed", (s) => s.board.cells[target.y * 20 + target.x] !== "?", 5);
+  check(s.board.view.zoom > 1.5, `a tap on the zoomed board marks square ${target.x} ${target.y} and keeps the zoom`);
+}
+
 async function main() {
   const site = await serve(root);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tessaplot-chromium-"));
@@ -213,6 +248,7 @@ async function main() {
 
     // The frames of a drag across a 20 × 20 board: their pace and the game's work in each.
     figures.drag = await measureDrag(page, "science");
+    await pinchAndPaint(page);
 
     await screenShapes(browser, site.url);
 
