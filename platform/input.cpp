@@ -102,7 +102,8 @@ PointerState g_pointer;
 std::array<bool, kKeyCount> g_keys{};
 KeyModifiers g_modifiers;
 bool g_hoveredThisFrame = false;
-bool g_developerKeys = true;
+// Off until a developer asks: F, S and A finish, save and fill puzzles.
+bool g_developerKeys = false;
 bool g_multiTouch = true;
 
 template <class Handler>

@@ -113,12 +113,14 @@ TEST_F(Events, TheGamesKeysWithShiftAndCtrl) {
       {SDLK_a, Key::A},         {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
       {SDLK_DOWN, Key::Down},   {SDLK_SPACE, Key::Space},  {SDLK_x, Key::X},         {SDLK_TAB, Key::Tab},
       {SDLK_h, Key::H},         {SDLK_z, Key::Z}};
+  Input::SetDeveloperKeysEnabled(true);  // as --developer does, for F, S and A
   for (auto [code, key] : keys) {
     Send(KeyDown(code));
     EXPECT_TRUE(Input::GetKeyDown(key)) << code;
     EXPECT_FALSE(Input::IsShiftHeld() || Input::IsCtrlHeld()) << code;
     Input::EndFrame();
   }
+  Input::SetDeveloperKeysEnabled(false);
   Send(KeyDown(SDLK_RIGHT, KMOD_LSHIFT));
   EXPECT_TRUE(Input::IsShiftHeld());
   EXPECT_FALSE(Input::IsCtrlHeld());
