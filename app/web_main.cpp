@@ -86,7 +86,8 @@ void WakeUp();
 void Sleep(Page& page, float seconds) {
   page.sleeping = true;
   emscripten_pause_main_loop();
-  const int millis = std::min(kIdleWakeMs, static_cast<int>(seconds * 1000.0f) + 1);
+  // Infinite when nothing at all is due: clamped before it becomes an integer.
+  const int millis = static_cast<int>(std::min(static_cast<float>(kIdleWakeMs), seconds * 1000.0f + 1.0f));
   EM_ASM({
     clearTimeout(Module.tessaplotWakeTimer);
     Module.tessaplotWakeTimer = setTimeout(function() { Module._tessaplot_wake(); }, $0);

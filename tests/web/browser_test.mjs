@@ -67,7 +67,7 @@ async function checkDeveloperKeys(page) {
 async function idleCost(page, what) {
   await sleep(2000);
   const busy = await busySecondsPerSecond(page, 5);
-  console.log(`idle on ${what}, the page is busy ${busy.toFixed(3)} s a second (goal ${kIdleBusyMax})`);
+  check(busy <= kIdleBusyMax, `idle on ${what}, the page is busy ${busy.toFixed(3)} s a second`);
   return busy;
 }
 
@@ -78,6 +78,11 @@ async function main() {
   const figures = {};
   try {
     const page = await phonePage(browser);
+    const levels = { INFO: new Set(), WARNING: new Set(), ERROR: new Set() };
+    page.on("console", (m) => {
+      const marked = /\[(INFO|WARNING|ERROR)\]/.exec(m.text());
+      if (marked) levels[marked[1]].add(m.type());
+    });
 
     // First visit: the first-run panel, accepted by a tap.
     await page.goto(site.url);
@@ -113,6 +118,10 @@ async function main() {
     await command(page, level);
     s = await waitFor(page, "the saved board", (s) => s.board?.frame);
     check(s.board.cells[0] === painted, "the reopened level shows the painted square");
+
+    check(levels.INFO.size > 0 && [...levels.INFO].every((t) => t === "info") &&
+          [...levels.WARNING].every((t) => t === "warn" || t === "warning"),
+          `log lines reach the console at their level (INFO: ${[...levels.INFO]}, WARNING: ${[...levels.WARNING]})`);
 
     // The frames of a drag across a 20 × 20 board: their pace and the game's work in each.
     figures.drag = await measureDrag(page, "science");

@@ -21,7 +21,8 @@ function findChromium() {
   throw new Error("Chromium is not on PATH (apt-get install chromium, or set CHROMIUM)");
 }
 
-// The build's files over HTTP on an ephemeral port of 127.0.0.1; stop() takes the network away.
+// The build's files over HTTP on an ephemeral port of 127.0.0.1, their gzip copies to a browser
+// that accepts them, as scripts/web sends them; stop() takes the network away.
 export async function serve(folder) {
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
                   ".webmanifest": "application/manifest+json", ".png": "image/png" };
@@ -31,9 +32,12 @@ export async function serve(folder) {
     if (name.endsWith("/")) name += "index.html";
     const file = path.join(folder, path.normalize(name));
     if (!file.startsWith(folder + path.sep)) { response.writeHead(403).end(); return; }
-    fs.readFile(file, (error, data) => {
+    const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] || "") && fs.existsSync(`${file}.gz`);
+    fs.readFile(gzip ? `${file}.gz` : file, (error, data) => {
       if (error) { response.writeHead(404).end(); return; }
-      response.writeHead(200, { "content-type": types[path.extname(file)] || "application/octet-stream" });
+      const headers = { "content-type": types[path.extname(file)] || "application/octet-stream" };
+      if (gzip) headers["content-encoding"] = "gzip";
+      response.writeHead(200, headers);
       response.end(data);
     });
   });
