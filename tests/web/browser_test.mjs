@@ -79,9 +79,11 @@ async function main() {
   try {
     const page = await phonePage(browser);
     const levels = { INFO: new Set(), WARNING: new Set(), ERROR: new Set() };
+    const overlappingWrites = [];
     page.on("console", (m) => {
       const marked = /\[(INFO|WARNING|ERROR)\]/.exec(m.text());
       if (marked) levels[marked[1]].add(m.type());
+      if (m.text().includes("syncfs operations in flight")) overlappingWrites.push(m.text());
     });
 
     // First visit: the first-run panel, accepted by a tap.
@@ -122,6 +124,8 @@ async function main() {
     check(levels.INFO.size > 0 && [...levels.INFO].every((t) => t === "info") &&
           [...levels.WARNING].every((t) => t === "warn" || t === "warning"),
           `log lines reach the console at their level (INFO: ${[...levels.INFO]}, WARNING: ${[...levels.WARNING]})`);
+
+    check(overlappingWrites.length === 0, "writes to IndexedDB never overlap");
 
     // The frames of a drag across a 20 × 20 board: their pace and the game's work in each.
     figures.drag = await measureDrag(page, "science");
