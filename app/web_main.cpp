@@ -1,6 +1,7 @@
 // The game in a web page: SDL's window is the page's canvas, drawn on an animation frame when what
-// it shows changed, and left alone while the screen is still; the data folder lives in IndexedDB; the page's script reaches the harness through
-// window.tessaplot (platform/web/shell.js), which calls the functions exported here.
+// it shows changed, and left alone while the screen is still; the data folder lives in IndexedDB;
+// the page's script reaches the harness through window.tessaplot (platform/web/page.js), which
+// calls the functions exported here.
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
