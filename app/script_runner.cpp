@@ -43,6 +43,14 @@ std::string FormatSeconds(float seconds) {
   return text.str();
 }
 
+// The harness always has the developer keys, whatever the window or the page chose for the player.
+void PressKeyWithDeveloperKeys(Key key) {
+  const bool enabled = Input::DeveloperKeysEnabled();
+  Input::SetDeveloperKeysEnabled(true);
+  Input::PressKey(key);
+  Input::SetDeveloperKeysEnabled(enabled);
+}
+
 }  // namespace
 
 Vec2 ScriptToCanvas(float x, float y) { return {x, CanvasHeight() - y}; }
@@ -253,7 +261,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& stat
     backend_.SetUtc(*ParseUtc(a[0]));
   } else if (c.name == "key") {
     const Key key = a[0] == "BACK" ? Key::Back : a[0] == "F" ? Key::F : a[0] == "S" ? Key::S : Key::A;
-    Input::PressKey(key);
+    PressKeyWithDeveloperKeys(key);
     Frames(1);
   } else if (c.name == "background" || c.name == "foreground") {
     app_.SetInBackground(c.name == "background");

@@ -104,7 +104,8 @@ std::array<bool, kKeyCount> g_keys{};
 KeyModifiers g_modifiers;
 WheelTurn g_wheel;
 bool g_hoveredThisFrame = false;
-bool g_developerKeys = true;
+// Off until a developer asks: F, S and A finish, save and fill puzzles.
+bool g_developerKeys = false;
 bool g_multiTouch = true;
 
 template <class Handler>

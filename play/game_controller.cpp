@@ -145,6 +145,7 @@ void GameController::StartDrawingAttempt(bool isTutorial) {
   isResult = false;
   if (stateGame) stateGame->OnLoadNewPic(isTutorial);
   if (!IsHeartlessMode) grid->CheckAndAutoFill();
+  attemptChanged_ = false;  // the start itself is no move
 }
 
 void GameController::SetupForHeartlessState() {

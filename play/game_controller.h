@@ -151,6 +151,9 @@ class GameController : public tp::SceneSingleton<GameController> {
   void ExplodeFieldFromCell(Cell& cell);
 
   // --- The saved attempt ---
+  // Every second at most, the moves since the last save are kept, once the stroke that made
+  // them ends: an app killed without warning loses the last second of play at most.
+  static constexpr double kKeepAttemptSeconds = 1.0;
   void SaveCurrentGame();
   void Restart() { ReloadPicture(); }
   void ReloadPicture();
@@ -196,4 +199,8 @@ class GameController : public tp::SceneSingleton<GameController> {
   tp::Vec2i strokeStart_{0, 0};
   tp::Vec2i strokeEnd_{0, 0};
   Cell* waitingCorrection_ = nullptr;  // a flash ended while the board was not in front
+  // Moves made since the attempt was last kept, and when that was (real seconds).
+  void KeepAttemptAfterMoves();
+  bool attemptChanged_ = false;
+  double attemptKeptAt_ = -kKeepAttemptSeconds;
 };

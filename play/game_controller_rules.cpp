@@ -58,6 +58,7 @@ void GameController::PlayTap() {
 void GameController::OnCellUpdated(Cell& cell) {
   if (grid == nullptr) return;
   StopMarkAnimation(cell);
+  attemptChanged_ = true;
   const bool colDone = grid->GetCol(cell.coord.x)->CompareRowMap();
   const bool rowDone = grid->GetRow(cell.coord.y)->CompareRowMap();
   _lastUpdated = cell.coord;
@@ -185,6 +186,7 @@ void GameController::OnMistake(Cell& cell) {
   if (IsTutorial) return;
   AudioSystem::playEffect(kMistakeSound, 1.0f);
   liveBalance = std::max(liveBalance - 1, 0);
+  attemptChanged_ = true;
   ExplodeFieldFromCell(cell);
   if (stateGame) stateGame->OnMistake(liveBalance);
   Haptic(HapticTypes::MediumImpact);

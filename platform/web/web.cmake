@@ -67,5 +67,5 @@ target_link_options(tessaplot PRIVATE
   --js-library "${CMAKE_SOURCE_DIR}/platform/web/page_library.js"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[tessaplot_sdl_helpers]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,UTF8ToString]"
-  "-sEXPORTED_FUNCTIONS=[_main,_tessaplot_snapshot,_tessaplot_command,_tessaplot_page_hidden,_tessaplot_back,_tessaplot_rotate_card,_tessaplot_safe_area]"
+  "-sEXPORTED_FUNCTIONS=[_main,_tessaplot_snapshot,_tessaplot_command,_tessaplot_page_hidden,_tessaplot_back,_tessaplot_rotate_card,_tessaplot_safe_area,_tessaplot_wake,_tessaplot_hand_over]"
   --preload-file "${TESSAPLOT_WEB_STAGE}/files@/")

@@ -163,12 +163,14 @@ TEST_F(Events, TheGamesKeysWithShiftAndCtrl) {
       {SDLK_h, Key::H},         {SDLK_z, Key::Z},         {SDLK_PLUS, Key::Plus},   {SDLK_EQUALS, Key::Plus},
       {SDLK_KP_PLUS, Key::Plus}, {SDLK_MINUS, Key::Minus}, {SDLK_KP_MINUS, Key::Minus}, {SDLK_0, Key::Zero},
       {SDLK_KP_0, Key::Zero}};
+  Input::SetDeveloperKeysEnabled(true);  // as --developer does, for F, S and A
   for (auto [code, key] : keys) {
     Send(KeyDown(code));
     EXPECT_TRUE(Input::GetKeyDown(key)) << code;
     EXPECT_FALSE(Input::IsShiftHeld() || Input::IsCtrlHeld()) << code;
     Input::EndFrame();
   }
+  Input::SetDeveloperKeysEnabled(false);
   Send(KeyDown(SDLK_RIGHT, KMOD_LSHIFT));
   EXPECT_TRUE(Input::IsShiftHeld());
   EXPECT_FALSE(Input::IsCtrlHeld());
