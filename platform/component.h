@@ -53,6 +53,9 @@ class Component {
   // The base update does nothing: a component that keeps it is not called again (most drawables
   // and handlers), so a still screen costs little however many squares it shows.
   virtual void Update() { updates_ = false; }
+  // True while the component's Update moves something on by itself (a countdown, a slideshow, a
+  // timer): the window then keeps running frames instead of sleeping until the next event.
+  virtual bool KeepsFramesComing() const { return false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnRectTransformDimensionsChange() {}
