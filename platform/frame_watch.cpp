@@ -83,15 +83,27 @@ void AddComponent(Hasher& h, const Component& c, Motion& motion) {
   }
 }
 
-void AddTree(Hasher& h, Node& node, Motion& motion) {
+bool HasEnabledCanvas(const Node& node) {
+  for (const auto& c : node.components())
+    if (c->isCanvas() && c->enabled()) return true;
+  return false;
+}
+
+// Only what lies under an enabled canvas is drawn: a screen hidden by switching its canvas off
+// may go on moving (a glint on a hidden card) without a frame to draw. Its motion still counts.
+void AddTree(Hasher& h, Node& node, Motion& motion, bool underCanvas) {
   if (!node.activeSelf() || node.destroyPending()) return;
+  const bool drawn = underCanvas || HasEnabledCanvas(node);
   h.Add(&node);
+  h.Add(drawn);
+  Hasher unseen;
+  Hasher& shown = drawn ? h : unseen;
   const Affine m = node.rect().LocalToWorld();
   const Rect r = node.rect().rect();
-  for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, r.x, r.y, r.width, r.height}) h.Add(v);
-  for (const auto& c : node.components()) AddComponent(h, *c, motion);
+  for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, r.x, r.y, r.width, r.height}) shown.Add(v);
+  for (const auto& c : node.components()) AddComponent(shown, *c, motion);
   h.Add(static_cast<int>(node.children().size()));
-  for (const auto& child : node.children()) AddTree(h, *child, motion);
+  for (const auto& child : node.children()) AddTree(h, *child, motion, drawn);
 }
 
 }  // namespace
@@ -99,7 +111,7 @@ void AddTree(Hasher& h, Node& node, Motion& motion) {
 std::uint64_t FrameWatch::Signature(Node& root, bool& animating) {
   Hasher h;
   Motion motion;
-  AddTree(h, root, motion);
+  AddTree(h, root, motion, false);
   animating = animating || motion.animating;
   return h.value();
 }
@@ -110,7 +122,7 @@ bool FrameWatch::ShouldDraw(Node& root) {
                        SceneLoading::NeedsFrames();
   Hasher h;
   Motion motion;
-  AddTree(h, root, motion);
+  AddTree(h, root, motion, false);
   const std::uint64_t shown = h.value();
   const bool animating = motion.animating;
   const bool changed = forced_ > 0 || !known_ || shown != drawn_;

@@ -123,6 +123,24 @@ TEST_F(FrameWatchTest, SleepsOnlyWhileNothingRunsAndUntilARoutineIsDue) {
   EXPECT_EQ(watch.SleepSeconds(), 0.0f);
 }
 
+// A screen hidden by switching its canvas off is not drawn, so nothing that moves on it asks for
+// a frame; switching the canvas back on does.
+TEST_F(FrameWatchTest, WhatMovesUnderACanvasSwitchedOffIsNotDrawn) {
+  Node& hidden = scene.root().AddChild("Hidden");
+  Canvas& canvas = hidden.Add<Canvas>();
+  canvas.SetEnabled(false);
+  Node& glint = hidden.AddChild("Glint");
+  glint.Add<Image>();
+  Frame();
+  EXPECT_FALSE(Frame());
+  glint.rect().anchoredPosition = {12, 30};
+  EXPECT_FALSE(Frame());
+  canvas.SetEnabled(true);
+  EXPECT_TRUE(Frame());
+  glint.rect().anchoredPosition = {0, 0};
+  EXPECT_TRUE(Frame());
+}
+
 class Countdown : public Component {
   TP_COMPONENT(Countdown)
  public:
