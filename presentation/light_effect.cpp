@@ -36,8 +36,22 @@ void LightEffect::Start() {
   rect->sizeDelta = {0.0f, 0.0f};
 }
 
+namespace {
+// A screen is hidden by switching its canvas off: a glint on it waits, as an inactive one does.
+bool OnHiddenCanvas(const tp::Node& node) {
+  bool underCanvas = false;
+  for (const tp::Node* n = &node; n; n = n->parent())
+    for (const auto& c : n->components())
+      if (c->isCanvas()) {
+        if (c->enabled()) return false;
+        underCanvas = true;
+      }
+  return underCanvas;
+}
+}  // namespace
+
 void LightEffect::Update() {
-  if (rect == nullptr) return;
+  if (rect == nullptr || OnHiddenCanvas(node())) return;
   timeCounter += tp::Time::UnscaledDeltaTime();
   if (timeCounter > loopTime) {
     timeCounter = 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
 // A glint that pulses forever at random places and sizes around its rest position: it grows,
 // then shrinks away, every few seconds. Glints on one screen start out of step, and a hidden
-// glint neither pulses nor ages.
+// glint (inactive, or on a screen whose canvas is switched off) neither pulses nor ages.
 
 #include "platform/component.h"
 #include "platform/geometry.h"

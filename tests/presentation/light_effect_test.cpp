@@ -9,6 +9,7 @@
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -52,6 +53,20 @@ TEST_F(Glint, StartsHiddenWithItsPeriodAndCounterDrawnOutOfStep) {
   EXPECT_LE(light->loopTime, 3.0f);
   EXPECT_GE(light->timeCounter, 0.0f);
   EXPECT_LE(light->timeCounter, light->loopTime + kStep);
+}
+
+// On a screen hidden by switching its canvas off, the glint waits: no pulse asks for frames.
+TEST_F(Glint, WaitsWhileItsCanvasIsSwitchedOff) {
+  tp::Canvas& canvas = scene.root().AddChild("Screen").Add<tp::Canvas>();
+  node->SetParent(&canvas.node());
+  canvas.SetEnabled(false);
+  const float counter = light->timeCounter;
+  Seconds(4.0f);
+  EXPECT_EQ(light->timeCounter, counter);
+  EXPECT_EQ(tp::Tweens::ActiveCount(), 0);
+  canvas.SetEnabled(true);
+  Seconds(4.0f);
+  EXPECT_NE(light->timeCounter, counter);
 }
 
 TEST_F(Glint, APulseGrowsNearItsRestPlaceThenShrinksAwayInRealTime) {
