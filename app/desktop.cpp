@@ -1,7 +1,6 @@
 // The windowed game: SDL's window, renderer, sound, links and clipboard around one GameApp.
 #include <SDL.h>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 #include "platform/sdl/event_translator.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/loop_wait.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/window.h"
@@ -38,10 +38,11 @@ sdl::WindowPlacement Placement(const Options& options) {
   return placement;
 }
 
-// While the screen is still, the loop sleeps until an event, waking this often so that the
-// game's clocks (countdowns, timers) still tick; each wake is one frame that is drawn only when
-// it changed something. Below the pacer's longest step, so the game keeps real time.
-constexpr int kIdleWakeMs = 200;
+// The software OpenGL driver takes a new window size only when a frame is presented: the
+// first frame after placing or resizing the window still fills the old size (on an X server
+// without a window manager, the panel shows shifted with a black band). Drawing the next frame
+// too puts the picture at the window's final size at once.
+constexpr int kFramesAfterWindowChange = 2;
 
 // Work posted from another thread (an answer, an ad's event) ends the sleep at once.
 void WakeUpForPostedWork() {
@@ -63,17 +64,19 @@ void RunLoop(GameApp& app, sdl::Window& window) {
   sdl::EventTranslator translator;
   sdl::FramePacer pacer;
   FrameWatch watch;
+  watch.ForceDraw(kFramesAfterWindowChange);  // the window has just been placed
   bool drawn = false;
   const auto draw = [&] {
     drawn = watch.ShouldDraw(app.scene().root());
     if (drawn) renderer.DrawFrame(app.scene().root());
   };
   for (;;) {
-    if (const float sleep = watch.SleepSeconds(); sleep > 0.0f)
-      SDL_WaitEventTimeout(nullptr, std::min(kIdleWakeMs, static_cast<int>(sleep * 1000.0f) + 1));
+    if (const int wait = sdl::LoopWaitMilliseconds(watch.SleepSeconds()); wait > 0)
+      SDL_WaitEventTimeout(nullptr, wait);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_WINDOWEVENT) watch.ForceDraw();  // exposed, resized, shown again
+      // Exposed, resized, restored, shown again.
+      if (event.type == SDL_WINDOWEVENT) watch.ForceDraw(kFramesAfterWindowChange);
       FitCanvasToWindow(app, window);
       switch (translator.Translate(event, window.PointLetterbox(app.scene().canvasSize()), window.PointSize())) {
         case sdl::AppSignal::Background: app.SetInBackground(true); break;

@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/harness_hooks.h"
 #include "app/script_runner.h"
+#include "platform/hit_test.h"
 #include "platform/node.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -161,6 +162,15 @@ bool ShowPuzzleFile(GameApp& app, const std::filesystem::path& file, std::string
   return true;
 }
 
+// The squares are on screen: the board's screen is up, its canvas drawn and not faded out.
+bool BoardShown(const Grid& grid) {
+  const Node& node = grid.node();
+  if (!node.activeInHierarchy() || GroupAlpha(node) <= 0.01f) return false;
+  for (const Node* n = &node; n; n = n->parent())
+    if (const auto* canvas = n->Get<Canvas>()) return canvas->enabled();
+  return true;
+}
+
 std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
   const Grid* grid = BoardWithPuzzle(scene);
   if (grid == nullptr) return std::nullopt;
@@ -185,18 +195,19 @@ std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
   nlohmann::json highlight = nullptr;
   if (stroke) highlight = {{"column", controller->StrokeEnd().x}, {"row", controller->StrokeEnd().y}};
 
-  return nlohmann::json{
+  nlohmann::json board{
       {"width", grid->size.x},
       {"height", grid->size.y},
       {"cells", letters},
       {"clues", {{"columns", LineField(*grid, false, numbers)}, {"rows", LineField(*grid, true, numbers)}}},
       {"marked", {{"columns", LineField(*grid, false, marks)}, {"rows", LineField(*grid, true, marks)}}},
       {"complete", {{"columns", LineField(*grid, false, complete)}, {"rows", LineField(*grid, true, complete)}}},
-      {"frame", FrameField(*grid)},
       {"view", ViewField(*grid)},
       {"highlight", highlight},
       {"stroke", stroke ? controller->StrokeLength() : 0},
   };
+  if (BoardShown(*grid)) board["frame"] = FrameField(*grid);  // only while a tap can reach a square
+  return board;
 }
 
 }  // namespace tp

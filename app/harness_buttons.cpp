@@ -5,6 +5,7 @@
 
 #include "app/script_runner.h"
 #include "design/buttons.h"
+#include "design/card_grid.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/node.h"
@@ -30,6 +31,39 @@ void CollectButtons(Node& node, const std::string& handler, ButtonFilter accept,
     out.push_back(button);
 }
 
+// Below this opacity a player sees nothing.
+constexpr float kFadedToNothing = 0.01f;
+
+// Something in the subtree is drawn at a visible opacity (a button may be a clear touch area over
+// a visible icon, or a visible plate under a clear label).
+bool ShowsAnything(const Node& node) {
+  if (!node.activeSelf() || node.destroyPending()) return false;
+  for (const auto& c : node.components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(c.get());
+    if (graphic && graphic->enabled() && graphic->color.a * GroupAlpha(node) > kFadedToNothing) return true;
+  }
+  for (const auto& child : node.children())
+    if (ShowsAnything(*child)) return true;
+  return false;
+}
+
+// The part of the screen through which a tap reaches the button: the canvas, cut to the visible
+// rectangle of every scrolling grid the button sits in.
+bool InsideVisibleArea(const Button& button, Vec2 centre, Vec2 canvas) {
+  if (centre.x < 0.0f || centre.x > canvas.x || centre.y < 0.0f || centre.y > canvas.y) return false;
+  for (const Node* n = button.node().parent(); n; n = n->parent())
+    if (const auto* grid = n->Get<design::CardGrid>(); grid && !n->rect().WorldRect().Contains(centre)) return false;
+  return true;
+}
+
+// A player could tap it: its centre is on the screen and in view, and it is drawn rather than
+// faded to nothing. (Whether the tap there reaches it is the hit test's answer, asked after.)
+bool PlayerCanSee(const Button& button, Vec2 canvas) {
+  const Vec2 centre = button.rect().WorldRect().Center();
+  return InsideVisibleArea(button, centre, canvas) && GroupAlpha(button.node()) > kFadedToNothing &&
+         ShowsAnything(button.node());
+}
+
 Node* ClickReceiver(Node* hit) {
   for (Node* n = hit; n; n = n->parent())
     for (auto& c : n->components())
@@ -43,7 +77,7 @@ std::vector<Button*> Reachable(Scene& scene, const std::string& handler, ButtonF
   anyShown = !shown.empty();
   std::vector<Button*> reachable;
   for (Button* button : shown)
-    if (button->IsInteractable() && ClickReceiver(Input::HitTest(button->rect().WorldRect().Center())) == &button->node())
+    if (button->IsInteractable() && PlayerCanSee(*button, scene.canvasSize()) && ClickReceiver(Input::HitTest(button->rect().WorldRect().Center())) == &button->node())
       reachable.push_back(button);
   return reachable;
 }

@@ -1,6 +1,8 @@
 // Level play on a 20 × 20 board in the running game: one accepted square change end to end (the
 // setter, both clue lines, the finish test, the classic counter and the feedback), a 20-square
-// drag gesture, and loading the level with a saved attempt to restore.
+// drag gesture, and loading the level with a saved attempt to restore. Also one whole frame of
+// a pointer dragging across the board (the hit test, the stroke, the frame's logic) against an
+// idle frame of the same game: a drag frame should cost at most about 15 idle ones.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +16,7 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "play/game_controller.h"
 #include "progress/pack_manager.h"
@@ -117,6 +120,33 @@ void BM_DragGesture20Squares(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DragGesture20Squares);
+
+// The centre of a square in canvas units, where a pointer aims at it.
+tp::Vec2 SquareCentre(Grid& grid, int x, int y) { return grid.rect().TransformPoint(grid.GetPosByCoord({x, y})); }
+
+// One frame for each move of a pointer held down on the board, one square a frame along a row
+// and back, as a finger drags.
+void BM_DragFrame20x20(benchmark::State& state) {
+  RunningGame game;
+  Grid& grid = game.grid();
+  tp::Input::PointerDown(SquareCentre(grid, 0, 9));
+  int x = 0, step = 1;
+  for (auto _ : state) {
+    if (x + step < 0 || x + step >= kSide) step = -step;
+    x += step;
+    tp::Input::PointerMove(SquareCentre(grid, x, 9));
+    game.app().RunFrame(tp::headless::kFrameStep);
+  }
+  tp::Input::PointerUp(SquareCentre(grid, x, 9));
+}
+BENCHMARK(BM_DragFrame20x20)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrame20x20(benchmark::State& state) {
+  RunningGame game;
+  for (int i = 0; i < 120; ++i) game.app().RunFrame(tp::headless::kFrameStep);  // the entry settles
+  for (auto _ : state) game.app().RunFrame(tp::headless::kFrameStep);
+}
+BENCHMARK(BM_IdleFrame20x20)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadNewPictureWithSavedRecord20x20(benchmark::State& state) {
   RunningGame game;

@@ -53,6 +53,9 @@ class Component {
   // The base update does nothing: a component that keeps it is not called again (most drawables
   // and handlers), so a still screen costs little however many squares it shows.
   virtual void Update() { updates_ = false; }
+  // True while the component's Update moves something on by itself (a countdown, a slideshow, a
+  // timer): the window then keeps running frames instead of sleeping until the next event.
+  virtual bool KeepsFramesComing() const { return false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnRectTransformDimensionsChange() {}
@@ -64,6 +67,16 @@ class Component {
   // The app is about to end.
   virtual void OnApplicationQuit() {}
 
+  // What the frame's hottest walks (hit testing, the canvas list) ask of every component, told
+  // without a type test: whether it is drawn (a Graphic) or a root of drawing (a Canvas).
+  bool isGraphic() const { return (kinds_ & kGraphicKind) != 0; }
+  bool isCanvas() const { return (kinds_ & kCanvasKind) != 0; }
+
+ protected:
+  static constexpr unsigned char kGraphicKind = 1;
+  static constexpr unsigned char kCanvasKind = 2;
+  void AddKind(unsigned char kind) { kinds_ = static_cast<unsigned char>(kinds_ | kind); }
+
  private:
   friend class Node;
   friend class Scene;
@@ -73,6 +86,7 @@ class Component {
   bool started_ = false;
   bool enableCalled_ = false;
   bool updates_ = true;  // until its Update turns out to be the base one
+  unsigned char kinds_ = 0;
 };
 
 }  // namespace tp

@@ -8,6 +8,7 @@
 #include "platform/main_thread.h"
 #include "platform/node.h"
 #include "platform/routine.h"
+#include "platform/scene_loading.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 #include "platform/video.h"
@@ -41,8 +42,16 @@ class Hasher {
   std::uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
-void AddComponent(Hasher& h, const Component& c, bool& animating) {
+// What the walk over the tree learns besides the signature.
+struct Motion {
+  bool animating = false;  // confetti or a video plays: drawn every frame
+  bool ticking = false;    // an Update moves something on: frames run, drawn when they change
+};
+
+void AddComponent(Hasher& h, const Component& c, Motion& motion) {
   h.Add(c.enabled());
+  motion.ticking = motion.ticking || (c.enabled() && c.KeepsFramesComing());
+  bool& animating = motion.animating;
   if (const auto* graphic = dynamic_cast<const Graphic*>(&c)) h.Add(graphic->color);
   if (const auto* image = dynamic_cast<const Image*>(&c)) {
     h.Add(image->sprite.get());
@@ -74,34 +83,51 @@ void AddComponent(Hasher& h, const Component& c, bool& animating) {
   }
 }
 
-void AddTree(Hasher& h, Node& node, bool& animating) {
+bool HasEnabledCanvas(const Node& node) {
+  for (const auto& c : node.components())
+    if (c->isCanvas() && c->enabled()) return true;
+  return false;
+}
+
+// Only what lies under an enabled canvas is drawn: a screen hidden by switching its canvas off
+// may go on moving (a glint on a hidden card) without a frame to draw. Its motion still counts.
+void AddTree(Hasher& h, Node& node, Motion& motion, bool underCanvas) {
   if (!node.activeSelf() || node.destroyPending()) return;
+  const bool drawn = underCanvas || HasEnabledCanvas(node);
   h.Add(&node);
+  h.Add(drawn);
+  Hasher unseen;
+  Hasher& shown = drawn ? h : unseen;
   const Affine m = node.rect().LocalToWorld();
   const Rect r = node.rect().rect();
-  for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, r.x, r.y, r.width, r.height}) h.Add(v);
-  for (const auto& c : node.components()) AddComponent(h, *c, animating);
+  for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, r.x, r.y, r.width, r.height}) shown.Add(v);
+  for (const auto& c : node.components()) AddComponent(shown, *c, motion);
   h.Add(static_cast<int>(node.children().size()));
-  for (const auto& child : node.children()) AddTree(h, *child, animating);
+  for (const auto& child : node.children()) AddTree(h, *child, motion, drawn);
 }
 
 }  // namespace
 
 std::uint64_t FrameWatch::Signature(Node& root, bool& animating) {
   Hasher h;
-  AddTree(h, root, animating);
+  Motion motion;
+  AddTree(h, root, motion, false);
+  animating = animating || motion.animating;
   return h.value();
 }
 
 bool FrameWatch::ShouldDraw(Node& root) {
-  // Routines waiting for time or a condition need no frame before they are due: a condition
-  // is checked at the next wake.
-  const bool running = Tweens::ActiveCount() > 0 || MainThread::Pending() > 0 || Input::IsPointerDown();
-  bool animating = false;
-  const std::uint64_t shown = Signature(root, animating);
-  const bool changed = force_ || !known_ || shown != drawn_;
-  sleepSeconds_ = running || animating || changed ? 0.0f : Routines::RealSecondsUntilDue();
-  force_ = false;
+  // Routines waiting for time or a condition need no frame before they are due.
+  const bool running = Tweens::ActiveCount() > 0 || MainThread::Pending() > 0 || Input::IsPointerDown() ||
+                       SceneLoading::NeedsFrames();
+  Hasher h;
+  Motion motion;
+  AddTree(h, root, motion, false);
+  const std::uint64_t shown = h.value();
+  const bool animating = motion.animating;
+  const bool changed = forced_ > 0 || !known_ || shown != drawn_;
+  sleepSeconds_ = running || animating || motion.ticking || changed ? 0.0f : Routines::RealSecondsUntilDue();
+  if (forced_ > 0) --forced_;
   drawn_ = shown;
   known_ = true;
   // Confetti moves inside its component: drawn every frame while it plays.

@@ -1,6 +1,7 @@
 #include "platform/hit_test.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/clip_area.h"
 #include "platform/node.h"
@@ -10,17 +11,42 @@ namespace tp {
 
 namespace {
 
+// The node's enabled canvas, if it has one.
+Canvas* EnabledCanvas(const Node& node) {
+  for (const auto& c : node.components())
+    if (c->isCanvas() && c->enabled()) return static_cast<Canvas*>(c.get());
+  return nullptr;
+}
+
 void CollectCanvases(Node& node, std::vector<Canvas*>& out) {
   if (!node.activeSelf()) return;
-  if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) out.push_back(canvas);
+  if (Canvas* canvas = EnabledCanvas(node)) out.push_back(canvas);
   for (auto& child : node.children()) CollectCanvases(*child, out);
+}
+
+// The canvases of a tree in tree order, collected again only once the tree has changed (every
+// pointer move hit-tests, every frame draws, and the tree seldom changes between them).
+const std::vector<Canvas*>& CanvasesInTreeOrder(Node& root) {
+  struct Collected {
+    const Node* root = nullptr;
+    std::uint64_t at = 0;
+    std::vector<Canvas*> canvases;
+  };
+  static Collected collected;
+  if (collected.root != &root || collected.at != Node::HierarchyChanges()) {
+    collected.canvases.clear();
+    CollectCanvases(root, collected.canvases);
+    collected.root = &root;
+    collected.at = Node::HierarchyChanges();
+  }
+  return collected.canvases;
 }
 
 bool CatchesHit(const Node& node, Vec2 point) {
   for (auto& c : node.components()) {
-    auto* graphic = dynamic_cast<const Graphic*>(c.get());
-    if (graphic && graphic->enabled() && graphic->raycastTarget &&
-        node.rect().ContainsWorldPoint(point))
+    if (!c->isGraphic()) continue;
+    const auto* graphic = static_cast<const Graphic*>(c.get());
+    if (graphic->enabled() && graphic->raycastTarget && node.rect().ContainsWorldPoint(point))
       return GroupsBlockRaycasts(node);
   }
   return false;
@@ -30,9 +56,7 @@ bool CatchesHit(const Node& node, Vec2 point) {
 Node* HitInSubtree(Node& node, Vec2 point, bool isCanvasRoot) {
   if (!node.activeSelf() || node.destroyPending()) return nullptr;
   if (!TouchesPass(node, point)) return nullptr;  // clipped away: neither it nor its children show there
-  if (!isCanvasRoot) {
-    if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) return nullptr;  // tested on its own
-  }
+  if (!isCanvasRoot && EnabledCanvas(node)) return nullptr;  // tested on its own
   const auto& children = node.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (Node* hit = HitInSubtree(**it, point, false)) return hit;
@@ -42,8 +66,7 @@ Node* HitInSubtree(Node& node, Vec2 point, bool isCanvasRoot) {
 }  // namespace
 
 std::vector<Canvas*> CanvasesBottomFirst(Node& root) {
-  std::vector<Canvas*> canvases;
-  CollectCanvases(root, canvases);
+  std::vector<Canvas*> canvases = CanvasesInTreeOrder(root);  // sorting orders may change any time
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;

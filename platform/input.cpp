@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/error_guard.h"
 #include "platform/fingers.h"
@@ -143,13 +144,28 @@ Node* Root() {
 }
 
 // Nodes may have been destroyed since the press: keep only those still in the scene.
+// A node found in the tree stays there until the tree changes: the last few found are not
+// looked for again (a drag asks about its target on every move).
 bool Alive(Node* node) {
   if (node == nullptr) return false;
   Node* root = Root();
   if (root == nullptr) return false;
+  struct Found {
+    const Node* node = nullptr;
+    const Node* root = nullptr;
+    std::uint64_t at = 0;
+  };
+  static std::array<Found, 4> recent;
+  static size_t next = 0;
+  const std::uint64_t now = Node::HierarchyChanges();
+  for (const Found& f : recent)
+    if (f.node == node && f.root == root && f.at == now) return true;
   bool found = false;
   root->ForEach([&](Node& n) { found = found || &n == node; });
-  return found && !node->destroyPending();
+  if (!found || node->destroyPending()) return false;
+  recent[next] = {node, root, now};
+  next = (next + 1) % recent.size();
+  return true;
 }
 
 PointerEvent MakeEvent(Vec2 position, Vec2 delta) {

@@ -14,6 +14,7 @@ namespace tp {
 Node::Node(std::string name_) : name(std::move(name_)) { rect_.node_ = this; }
 
 Node::~Node() {
+  ++hierarchyChanges_;  // walks that remember nodes must not find this one again
   // Children go first, so that nothing below outlives the node it hangs on.
   children_.clear();
   components_.clear();

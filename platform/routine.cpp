@@ -203,8 +203,11 @@ float Wait::RealSecondsLeft() const {
       return scale > 0.0f ? std::max(0.0f, seconds_ - waited_) / scale : kNever;
     }
     case Kind::RealSeconds: return std::max(0.0f, seconds_ - waited_);
+    // Nothing tells when a condition turns: it is looked at often enough for what it brings
+    // (a pop-up, a loaded picture) to follow at once, yet not at the full frame rate, since
+    // some conditions wait for an answer that may never come.
     case Kind::Until:
-    case Kind::While: return kNever;
+    case Kind::While: return kConditionCheckSeconds;
   }
   return 0.0f;
 }

@@ -87,8 +87,11 @@ class Wait {
 
   // The scheduler's check, once per frame: has the wait ended after this frame's time?
   bool Over(float gameDelta, float realDelta);
+  // A condition is checked at least this often while nothing else runs frames.
+  static constexpr float kConditionCheckSeconds = 0.05f;
+
   // Real seconds until a wait for time is over at the present time scale; 0 for the next frame,
-  // infinite for a condition.
+  // kConditionCheckSeconds for a condition.
   float RealSecondsLeft() const;
 
  private:
@@ -137,8 +140,8 @@ class Routines {
   // A wait begun earlier in the same frame (Time::FrameCount) counts from the next frame.
   static void Update(float gameDelta, float realDelta);
   static int RunningCount();
-  // Real seconds until a routine needs a frame: 0 when one waits for the next frame, infinite
-  // when every one waits on a condition (checked whenever a frame runs) or there is none.
+  // Real seconds until a routine needs a frame: 0 when one waits for the next frame, at most
+  // Wait::kConditionCheckSeconds while one waits on a condition, infinite when there is none.
   static float RealSecondsUntilDue();
   static int RunningCountOf(const Component& owner);
   // Ends every routine (tests and shutdown).

@@ -66,4 +66,10 @@ void SceneLoading::Update() {
   std::erase_if(Running(), [](auto& op) { return op->isDone(); });
 }
 
+bool SceneLoading::NeedsFrames() {
+  for (const auto& operation : Running())
+    if (operation->NeedsFrames()) return true;
+  return false;
+}
+
 }  // namespace tp

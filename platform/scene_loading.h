@@ -15,6 +15,8 @@ class SceneLoadOperation {
   // 0..0.9 while loading, 0.9 once loaded and held back, 1 when activated.
   float progress() const;
   bool isDone() const { return activated_; }
+  // Work is left that the coming frames do: steps to run, or an activation that is allowed.
+  bool NeedsFrames() const { return !activated_ && (nextStep_ < steps_.size() || allowSceneActivation); }
   bool allowSceneActivation = true;
 
   // One frame's share of the work (called by the frame loop's loader).
@@ -42,6 +44,8 @@ class SceneLoading {
   static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int sceneIndex);
   // Runs the running loads' steps within a time budget; called once per frame.
   static void Update();
+  // A running load has work for the coming frames (one held back with nothing left to load has not).
+  static bool NeedsFrames();
 };
 
 }  // namespace tp

@@ -28,6 +28,7 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 // Base of everything drawn: a colour and whether it catches pointer hits.
 class Graphic : public Component {
  public:
+  Graphic() { AddKind(kGraphicKind); }
   Color color = Color::White();
   bool raycastTarget = true;
 };
@@ -91,6 +92,7 @@ class OpacityGroup : public Component {
 class Canvas : public Component {
   TP_COMPONENT(Canvas)
  public:
+  Canvas() { AddKind(kCanvasKind); }
   int sortingOrder = 0;
 };
 

@@ -37,6 +37,20 @@ void LightEffect::Start() {
   rect->sizeDelta = {0.0f, 0.0f};
 }
 
+namespace {
+// A screen is hidden by switching its canvas off: a glint on it waits, as an inactive one does.
+bool OnHiddenCanvas(const tp::Node& node) {
+  bool underCanvas = false;
+  for (const tp::Node* n = &node; n; n = n->parent())
+    for (const auto& c : n->components())
+      if (c->isCanvas()) {
+        if (c->enabled()) return false;
+        underCanvas = true;
+      }
+  return underCanvas;
+}
+}  // namespace
+
 // Screens leave by fading out or sliding out of sight and stay active: a glint there would pulse
 // for nobody and keep an idle game from resting.
 bool LightEffect::InSight() const {
@@ -53,7 +67,7 @@ bool LightEffect::InSight() const {
 }
 
 void LightEffect::Update() {
-  if (rect == nullptr || !InSight()) return;
+  if (rect == nullptr || OnHiddenCanvas(node()) || !InSight()) return;
   timeCounter += tp::Time::UnscaledDeltaTime();
   if (timeCounter > loopTime) {
     timeCounter = 0.0f;

@@ -1,7 +1,8 @@
 #pragma once
 // A glint that pulses forever at random places and sizes around its rest position: it grows,
 // then shrinks away, every few seconds. Glints on one screen start out of step, and a hidden
-// glint, or one whose screen slid out of sight, neither pulses nor ages.
+// glint (inactive, on a screen whose canvas is switched off, or on one that faded or slid out of
+// sight) neither pulses nor ages.
 
 #include "platform/component.h"
 #include "platform/geometry.h"

@@ -160,9 +160,10 @@ void CurrencyOverlay::LaunchCoin(int index, tp::Vec2 target) {
       ->SetDelay(kFlightDelay + kFlightStagger * static_cast<float>(index))
       ->SetEase(tp::Ease::InBack)
       ->SetUpdate(true)
-      ->OnComplete([this, coin] {
+      ->OnComplete([this, coin, index] {
         AudioSystem::playEffect("Coin 1", 1.0f);
-        if (Coin) tp::Log::Warning(PositionText(WorldCentre(*Coin)));
+        // Where the coins land, once a burst: the first coin tells for all of them.
+        if (Coin && index == 0) tp::Log::Warning(PositionText(WorldCentre(*Coin)));
         if (VibrateManager* haptics = VibrateManager::instance()) haptics->Haptic(HapticTypes::LightImpact);
         if (GPoolManager* coins = GPoolManager::instance()) coins->Despawn(coin);
       });

@@ -59,13 +59,18 @@ void StatePackCompleteReward::Awake() {
 }
 
 void StatePackCompleteReward::Update() {
-  if (ButtonReward && _canvas && _canvas->enabled()) {
-    const AdsManager* ads = AdsManager::instance();
-    ButtonReward->interactable = ads && ads->IsRewardAvailable();
-  }
+  if (_canvas && _canvas->enabled()) ShowVideoOffer();
+}
+
+// The video button is usable while a video is ready; its look follows the flag.
+void StatePackCompleteReward::ShowVideoOffer() {
+  if (ButtonReward == nullptr) return;
+  const AdsManager* ads = AdsManager::instance();
+  ButtonReward->interactable = ads && ads->IsRewardAvailable();
 }
 
 void StatePackCompleteReward::OnEnter(bool) {
+  ShowVideoOffer();  // from the first frame, not faded until the next update
   ShowPrize(kReward);
   if (Box00) Box00->anchoredPosition = Box00AnchorPos;
   if (Box01) Box01->anchoredPosition = Box01AnchorPos;

@@ -54,6 +54,7 @@ class StatePackCompleteReward : public GameState {
   void RemapReferences(const tp::CloneMap& map) override;
 
  private:
+  void ShowVideoOffer();
   void PlayBoxSequence();
   void PlaceBoxOnCard();
   // Records the pack's reward as taken and pays it, in one step: a game that ends at any moment

@@ -48,6 +48,11 @@ void SceneLoader::Update() {
   tick = false;
 }
 
+bool SceneLoader::KeepsFramesComing() const {
+  const bool panelShown = firstSplashPanel && firstSplashPanel->activeSelf();
+  return tick && !panelShown;
+}
+
 void SceneLoader::OnDestroy() {
   if (g_showing == this) g_showing = nullptr;
 }

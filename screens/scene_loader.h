@@ -31,6 +31,8 @@ class SceneLoader : public tp::Component {
 
   void Start() override;
   void Update() override;
+  // The splash's clock runs until the bar is sent to its end.
+  bool KeepsFramesComing() const override;
   void OnDestroy() override;
   void RemapReferences(const tp::CloneMap& map) override;
 

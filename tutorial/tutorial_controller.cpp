@@ -18,8 +18,10 @@ namespace {
 // Every overlay animation is presentation: it runs in real time, unaffected by the game's time
 // scale.
 constexpr float kIntroFadeIn = 0.3f;
-constexpr float kIntroFadeOut = 0.2f;
 constexpr float kStartDelay = 0.3f;         // from the intro tap to step 1
+// The intro card fades out until step 1 brings the first row in: a card gone earlier left the
+// bare page on screen for a moment, seen as a white flash.
+constexpr float kIntroFadeOut = kStartDelay;
 constexpr float kBoardStepDelay = 0.3f;     // from a text change to the row it brings in
 constexpr float kDialogEntrance = 0.5f;
 constexpr float kDialogPartsDelay = 0.4f;

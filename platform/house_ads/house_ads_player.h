@@ -34,6 +34,8 @@ class HouseAdsPlayer : public Component {
   void OnVideoClicked();
 
   void Update() override;
+  // The countdown and the pictures move on while a video shows.
+  bool KeepsFramesComing() const override { return open_; }
   void RemapReferences(const CloneMap& map) override;
 
  private:

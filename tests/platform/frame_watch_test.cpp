@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/scene_loading.h"
 #include "platform/tween.h"
 #include "platform/tween_shortcuts.h"
 #include "platform/ui.h"
@@ -85,10 +86,16 @@ TEST_F(FrameWatchTest, DrawsOnceForEachChangeToWhatIsShown) {
     EXPECT_EQ(watch.SleepSeconds(), 0.0f) << what << ": the frame after a change runs at once";
     EXPECT_FALSE(Frame()) << what;
   }
+  // A window that changed size is drawn twice: some drivers take the new size only at a present.
+  watch.ForceDraw(2);
+  EXPECT_TRUE(Frame());
+  EXPECT_EQ(watch.SleepSeconds(), 0.0f);
+  EXPECT_TRUE(Frame());
+  EXPECT_FALSE(Frame());
 }
 
 // A running tween keeps the frames coming; a routine waiting for time lets the game sleep until
-// it is due, one waiting on a condition until the next wake.
+// it is due, one waiting on a condition until its next check.
 TEST_F(FrameWatchTest, SleepsOnlyWhileNothingRunsAndUntilARoutineIsDue) {
   Frame();
   Frame();
@@ -106,7 +113,7 @@ TEST_F(FrameWatchTest, SleepsOnlyWhileNothingRunsAndUntilARoutineIsDue) {
 
   Routines::Start(*owner, []() -> Routine { co_await WaitUntil([] { return false; }); }());
   EXPECT_FALSE(Frame());
-  EXPECT_TRUE(std::isinf(watch.SleepSeconds()));
+  EXPECT_EQ(watch.SleepSeconds(), Wait::kConditionCheckSeconds);
   Routines::StopAll();
 
   Routines::Start(*owner, []() -> Routine {
@@ -114,6 +121,68 @@ TEST_F(FrameWatchTest, SleepsOnlyWhileNothingRunsAndUntilARoutineIsDue) {
   }());
   Frame();
   EXPECT_EQ(watch.SleepSeconds(), 0.0f);
+}
+
+// A screen hidden by switching its canvas off is not drawn, so nothing that moves on it asks for
+// a frame; switching the canvas back on does.
+TEST_F(FrameWatchTest, WhatMovesUnderACanvasSwitchedOffIsNotDrawn) {
+  Node& hidden = scene.root().AddChild("Hidden");
+  Canvas& canvas = hidden.Add<Canvas>();
+  canvas.SetEnabled(false);
+  Node& glint = hidden.AddChild("Glint");
+  glint.Add<Image>();
+  Frame();
+  EXPECT_FALSE(Frame());
+  glint.rect().anchoredPosition = {12, 30};
+  EXPECT_FALSE(Frame());
+  canvas.SetEnabled(true);
+  EXPECT_TRUE(Frame());
+  glint.rect().anchoredPosition = {0, 0};
+  EXPECT_TRUE(Frame());
+}
+
+class Countdown : public Component {
+  TP_COMPONENT(Countdown)
+ public:
+  bool counting = true;
+  bool KeepsFramesComing() const override { return counting; }
+};
+
+// Work that moves on only in frames keeps them coming though nothing on screen changes: a
+// component whose Update counts, a scene still loading or allowed to take over. A load held
+// back with nothing left to do lets the game sleep.
+TEST_F(FrameWatchTest, UpdatesAndSceneLoadingKeepFramesComing) {
+  Frame();
+  Frame();
+  ASSERT_TRUE(std::isinf(watch.SleepSeconds()));
+
+  Countdown& countdown = panel->AddChild("Countdown").Add<Countdown>();
+  Frame();
+  EXPECT_FALSE(Frame());
+  EXPECT_EQ(watch.SleepSeconds(), 0.0f);
+  countdown.counting = false;
+  Frame();
+  EXPECT_TRUE(std::isinf(watch.SleepSeconds()));
+  countdown.counting = true;
+  countdown.node().SetActive(false);  // hidden, it counts no more
+  Frame();
+  Frame();
+  EXPECT_TRUE(std::isinf(watch.SleepSeconds()));
+
+  bool activated = false;
+  SceneLoading::Register(7, {[] { return std::vector<std::function<void()>>(3, [] {}); }, [&] { activated = true; }});
+  auto load = SceneLoading::LoadSceneAsync(7);
+  load->allowSceneActivation = false;
+  Frame();  // runs every step: a held-back load waits for leave to go on
+  EXPECT_FALSE(Frame());
+  EXPECT_TRUE(std::isinf(watch.SleepSeconds()));
+  load->allowSceneActivation = true;
+  EXPECT_TRUE(SceneLoading::NeedsFrames());
+  Frame();
+  EXPECT_TRUE(activated);
+  Frame();
+  EXPECT_TRUE(std::isinf(watch.SleepSeconds()));
+  SceneLoading::Clear();
 }
 
 }  // namespace

@@ -56,6 +56,20 @@ TEST_F(Glint, StartsHiddenWithItsPeriodAndCounterDrawnOutOfStep) {
   EXPECT_LE(light->timeCounter, light->loopTime + kStep);
 }
 
+// On a screen hidden by switching its canvas off, the glint waits: no pulse asks for frames.
+TEST_F(Glint, WaitsWhileItsCanvasIsSwitchedOff) {
+  tp::Canvas& canvas = scene.root().AddChild("Screen").Add<tp::Canvas>();
+  node->SetParent(&canvas.node());
+  canvas.SetEnabled(false);
+  const float counter = light->timeCounter;
+  Seconds(4.0f);
+  EXPECT_EQ(light->timeCounter, counter);
+  EXPECT_EQ(tp::Tweens::ActiveCount(), 0);
+  canvas.SetEnabled(true);
+  Seconds(4.0f);
+  EXPECT_NE(light->timeCounter, counter);
+}
+
 TEST_F(Glint, APulseGrowsNearItsRestPlaceThenShrinksAwayInRealTime) {
   tp::Time::SetTimeScale(0.0f);  // a paused game still glints
   light->timeCounter = 0.0f;

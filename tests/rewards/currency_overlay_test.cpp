@@ -19,6 +19,12 @@ class CoinOverlay : public RewardsFixture {
     const nlohmann::json items = Snapshot()[list];
     return std::count(items.begin(), items.end(), entry);
   }
+  // Warnings that tell where the coins land, "(x, y)".
+  long LandingNotes() {
+    const nlohmann::json items = Snapshot()["warnings"];
+    return std::count_if(items.begin(), items.end(),
+                         [](const nlohmann::json& w) { return w.get<std::string>().rfind("(", 0) == 0; });
+  }
 };
 
 struct Flight {
@@ -36,6 +42,7 @@ TEST_P(CoinFlight, LaunchesOneCoinPerCoinGrantedUpToTenAndCountsOnceTheyLand) {
   ASSERT_EQ(CoinsShown(), "100");
   const long sounds = Count("sounds", "Coin 1");
   const long haptics = Count("haptics", "light");
+  const long notes = LandingNotes();
 
   CurrencyOverlay::IncreaseGem(flight.grant);
   EXPECT_EQ(GameData1::GetGem(), 100 + flight.grant) << "stored before the flight begins";
@@ -50,6 +57,7 @@ TEST_P(CoinFlight, LaunchesOneCoinPerCoinGrantedUpToTenAndCountsOnceTheyLand) {
   EXPECT_EQ(CoinsInFlight(), 0u) << "every coin went back to the pool";
   EXPECT_EQ(Count("sounds", "Coin 1") - sounds, static_cast<long>(flight.coins));
   EXPECT_EQ(Count("haptics", "light") - haptics, static_cast<long>(flight.coins));
+  EXPECT_EQ(LandingNotes() - notes, flight.coins > 0 ? 1 : 0) << "the landing is logged once a burst";
 }
 
 INSTANTIATE_TEST_SUITE_P(Grants, CoinFlight,
