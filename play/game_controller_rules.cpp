@@ -138,6 +138,11 @@ void GameController::PlayFeedback(Cell& cell, bool colDone, bool rowDone) {
 void GameController::CheckFinish() {
   if (isResult || grid == nullptr || grid->columns.empty()) return;
   if (!std::all_of(grid->columns.begin(), grid->columns.end(), [](const CellBlock* l) { return l->isComplete; })) return;
+  FinishOnce();
+}
+
+void GameController::FinishOnce() {
+  if (isResult) return;
   isResult = true;
   if (StateManager* states = StateManager::instance()) states->EnableShield();
   FinishPicture();

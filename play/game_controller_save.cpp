@@ -96,10 +96,10 @@ void GameController::Update() {
   ReadDeveloperKeys();
 }
 
-// F finishes the puzzle, S saves the attempt, A applies the level's saved board.
+// F finishes the puzzle (counted once, as a solve is), S saves the attempt, A applies the level's saved board.
 void GameController::ReadDeveloperKeys() {
   if (picture_ == nullptr || grid == nullptr) return;
-  if (tp::Input::GetKeyDown(tp::Key::F)) FinishPicture();
+  if (tp::Input::GetKeyDown(tp::Key::F)) FinishOnce();
   if (tp::Input::GetKeyDown(tp::Key::S)) SaveCurrentGame();
   if (tp::Input::GetKeyDown(tp::Key::A) && packData) {
     const std::string record = GameData1::GetSaveGame(packData->id, levelIndex);

@@ -173,6 +173,20 @@ TEST(LevelCompleteStar, TheFlightRunsOnAQuadraticCurveFromStartToEnd) {
   EXPECT_FLOAT_EQ(half.y, 0.25f * p0.y + 0.5f * p1.y + 0.25f * p2.y);
 }
 
+// A level counts once, whatever ends it: the developer key ends it as a solve does and, once
+// the level has ended, neither the key nor the last line ends it again.
+TEST_F(LevelComplete, ALevelCountsOnceWhateverFinishesIt) {
+  LaunchPack({{"#"}, {"#"}});
+  Script("key F\nframes 1\nkey F\nframes 1\nkey F\nframes 1\nkey F\nframes 1\nkey F\nwait 1.05");
+  EXPECT_EQ(runner->Snapshot()["prefs"]["testlevel"], 1);
+  EXPECT_EQ(CurrentScreen(), "COMPLETE");
+
+  Script("press StateLevelComplete.OnNoThanksClicked\nwait 2\nlevel test -1");
+  Script("tapcell 0 0\nframes 1\nkey F\nframes 1\nkey F\nwait 1.05");
+  EXPECT_EQ(runner->Snapshot()["prefs"]["testlevel"], 2);
+  EXPECT_EQ(runner->Snapshot()["coins"], 120) << "the first level paid once, the second not yet";
+}
+
 TEST_F(LevelComplete, TheShareButtonArrivesOnlyAfterTheEntrance) {
   LaunchPack({{"#"}});
   SolveTheSquare();
