@@ -288,7 +288,7 @@ struct PrefStore::Impl {
   }
 };
 
-PrefStore::PrefStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()) {
+PrefStore::PrefStore(const fs::path& dataDir, Access access) : impl_(std::make_unique<Impl>()) {
   if (dataDir.empty()) {
     impl_->OpenInMemory();
     return;
@@ -296,7 +296,7 @@ PrefStore::PrefStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()) 
   std::error_code error;
   fs::create_directories(dataDir, error);
   const fs::path file = dataDir / kFileName;
-  OpenResult result = error ? OpenResult::Failed : impl_->Open(file);
+  OpenResult result = error || access == Access::ReadOnly ? OpenResult::Failed : impl_->Open(file);
   if (error) {
     Log::Error("Preference folder " + dataDir.string() + " cannot be created: " + error.message());
   }

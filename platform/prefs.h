@@ -20,7 +20,10 @@ class PrefStore {
   // prefs.sqlite3.corrupt-<UTC time>, a warning is logged and the store starts empty. When no
   // store can be opened for writing there, what the file holds is read into memory (CanSave() is
   // false); when even that fails (or `dataDir` is empty) the values live in memory for this run only.
-  explicit PrefStore(const std::filesystem::path& dataDir);
+  // ReadOnly: the file is only read, as when it cannot be written (the game cannot know that it is
+  // the file's only writer).
+  enum class Access { ReadWrite, ReadOnly };
+  explicit PrefStore(const std::filesystem::path& dataDir, Access access = Access::ReadWrite);
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;

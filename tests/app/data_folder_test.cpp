@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/folder_lock.h"
 #include "platform/prefs.h"
 #include "tests/support/game_fixture.h"
@@ -34,6 +36,36 @@ TEST(DataFolder, ASecondGameOnTheSameFolderSaysSoAndStops) {
   const CommandRun after = RunCommand(std::string("'") + TESSAPLOT_BINARY + "' --headless --script '" +
                                       script.string() + "' --data-dir '" + dir.string() + "' 2>&1");
   EXPECT_EQ(after.status, 0) << "the lock ends with its game: " << after.output;
+  fs::remove_all(dir);
+}
+
+// A lock that cannot be taken for another reason than a game holding it (here a folder stands
+// where the lock file belongs) leaves the game unable to know that it is alone: it reads the
+// store, saves nothing, says so to the player and names the lock file in a warning.
+TEST(DataFolder, ALockThatCannotBeTakenOpensTheStoreReadOnly) {
+  const fs::path dir = fs::temp_directory_path() / "tessaplot-data-folder-no-lock";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "tessaplot.lock");
+  {
+    PrefStore store(dir);
+    store.SetInt("diamond", 555);
+    store.SetInt("firstSplash", 0);
+    store.SetInt("finishTut", 1);
+  }
+  const fs::path dump = dir / "s.json";
+  std::ofstream(dir / "run.script") << "wait 5\nsetpref diamond 7\ndump " << dump.string() << "\n";
+  const CommandRun run = RunCommand(std::string("'") + TESSAPLOT_BINARY + "' --headless --script '" +
+                                    (dir / "run.script").string() + "' --data-dir '" + dir.string() + "' 2>&1");
+  ASSERT_EQ(run.status, 0) << run.output;
+  nlohmann::json snapshot;
+  std::ifstream(dump) >> snapshot;
+  EXPECT_EQ(snapshot["popups"], nlohmann::json::array({"NOTIFICATION"}));
+  bool named = false;
+  for (const std::string warning : snapshot["warnings"])
+    named = named || (warning.find((dir / "tessaplot.lock").string()) != std::string::npos &&
+                      warning.find("Is a directory") != std::string::npos);
+  EXPECT_TRUE(named) << snapshot["warnings"];
+  EXPECT_EQ(PrefStore(dir).GetInt("diamond"), 555) << "nothing was written";
   fs::remove_all(dir);
 }
 
