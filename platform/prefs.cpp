@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -103,6 +104,9 @@ struct PrefStore::Impl {
     std::string textValue;
   };
   std::unordered_map<std::string, Value> cache;
+  // A write has failed this run; whether the player was told.
+  std::atomic<bool> writeFailed{false};
+  bool failureTold = false;
 
   const Value& Read(const std::string& key) {
     auto it = cache.find(key);
@@ -282,6 +286,7 @@ struct PrefStore::Impl {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
       Log::Error("Preference \"" + key + "\" was not written: " + LastError());
+      writeFailed = true;
       return false;
     }
     return true;
@@ -344,6 +349,7 @@ bool PrefStore::SetInts(const std::vector<std::pair<std::string, int64_t>>& valu
   if (!impl_->db) return false;
   if (impl_->Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
     Log::Error("Preferences were not written together: " + impl_->LastError());
+    impl_->writeFailed = true;
     return false;
   }
   bool written = true;
@@ -357,7 +363,10 @@ bool PrefStore::SetInts(const std::vector<std::pair<std::string, int64_t>>& valu
     Log::Error("Preferences were not written together: " + impl_->LastError());
     written = false;
   }
-  if (!written) impl_->Exec("ROLLBACK");
+  if (!written) {
+    impl_->Exec("ROLLBACK");
+    impl_->writeFailed = true;
+  }
   for (const auto& [key, value] : values) impl_->Remember(key, written, {true, kKindInt, value, {}});
   return written;
 }
@@ -402,6 +411,12 @@ std::vector<PrefStore::Entry> PrefStore::All() const {
     entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+bool PrefStore::TakeFirstWriteFailure() {
+  if (impl_->failureTold || !impl_->writeFailed) return false;
+  impl_->failureTold = true;
+  return true;
 }
 
 void PrefStore::WithDatabase(const std::function<void(sqlite3*)>& use) {

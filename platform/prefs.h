@@ -58,6 +58,11 @@ class PrefStore {
   // player's progress (read from the file where it could be) lasts only this run.
   bool CanSave() const { return canSave_; }
 
+  // True once, the first time this is asked after a write failed (a full disk, a store that
+  // refuses writes): the player is told that progress is not being saved. Later writes are still
+  // tried, and work again once the store does.
+  bool TakeFirstWriteFailure();
+
   // The store the game uses; set once by the app at start. Before that, an in-memory store.
   static PrefStore& Current();
   static void SetCurrent(PrefStore* store);

@@ -61,6 +61,8 @@ void StateManager::ShowCannotSaveNote() {
 }
 
 void StateManager::Update() {
+  // A store that stops taking writes (a full disk) is said aloud once; the game plays on.
+  if (tp::PrefStore::Current().TakeFirstWriteFailure()) ShowCannotSaveNote();
   if (!tp::Input::GetKeyDown(tp::Key::Back)) return;
   if (!_showingPopups.empty())
     _showingPopups.back()->OnKeyBack();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "platform/folder_lock.h"
 #include "platform/prefs.h"
@@ -90,6 +91,36 @@ TEST_F(UnwritableStore, TheProgressShowsWithANoteThatItCannotBeSaved) {
   EXPECT_EQ(snapshot["popups"], nlohmann::json::array({"NOTIFICATION"}));
   Script("press StateNotification.OnOKClicked\nwait 1");
   EXPECT_EQ(runner->Snapshot()["popups"], nlohmann::json::array());
+}
+
+// A store that stops taking writes mid-game (here a trigger refuses them, as a full disk would)
+// is said aloud once; the writes after it are still tried and land once the store takes them.
+TEST_F(UnwritableStore, TheFirstFailedWriteOfARunShowsTheNoteAndLaterWritesStillLand) {
+  Launch([](PrefStore& store) {
+    store.SetInt("firstSplash", 0);
+    store.SetInt("finishTut", 1);
+  });
+  Script("wait 5");
+  ASSERT_EQ(runner->Snapshot()["popups"], nlohmann::json::array());
+  const auto refuseWrites = [&](bool refuse) {
+    app->prefs().WithDatabase([&](sqlite3* db) {
+      ASSERT_EQ(sqlite3_exec(db,
+                             refuse ? "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'full'); END"
+                                    : "DROP TRIGGER full",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+    });
+  };
+  refuseWrites(true);
+  Script("setpref diamond 300\nframes 1");
+  EXPECT_EQ(runner->Snapshot()["popups"], nlohmann::json::array({"NOTIFICATION"}));
+  Script("press StateNotification.OnOKClicked\nwait 1\nsetpref diamond 400\nframes 1");
+  EXPECT_EQ(runner->Snapshot()["popups"], nlohmann::json::array()) << "told once a run";
+
+  refuseWrites(false);
+  Script("setpref diamond 500\nframes 1");
+  EXPECT_EQ(app->prefs().GetInt("diamond"), 500);
+  EXPECT_EQ(PrefStore(dataDir).GetInt("diamond"), 500) << "on disk again";
 }
 
 }  // namespace
