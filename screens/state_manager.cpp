@@ -50,6 +50,15 @@ void StateManager::Start() {
   }
   DisableShield();
   if (!tp::PrefStore::Current().CanSave()) ShowCannotSaveNote();
+  if (const auto& kept = tp::PrefStore::Current().KeptAs(); !kept.empty()) ShowStoreKeptNote(kept);
+}
+
+// A store that could not be read starts the game afresh; the player must know that the old
+// progress still exists, and where.
+void StateManager::ShowStoreKeptNote(const std::filesystem::path& kept) {
+  auto* notice = dynamic_cast<StateNotification*>(FindPopupByName("NOTIFICATION"));
+  if (notice == nullptr) return;
+  notice->Show("Your saved game could not be read. It was kept as " + kept.string() + ".");
 }
 
 // The game plays on with what the store could read, but the player must not believe that what

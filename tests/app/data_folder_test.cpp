@@ -11,6 +11,9 @@
 
 #include "platform/folder_lock.h"
 #include "platform/prefs.h"
+#include "platform/ui.h"
+#include "screens/state_manager.h"
+#include "screens/state_notification.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/run_command.h"
 
@@ -70,7 +73,13 @@ TEST(DataFolder, ALockThatCannotBeTakenOpensTheStoreReadOnly) {
   fs::remove_all(dir);
 }
 
-class UnwritableStore : public GameFixture {};
+class UnwritableStore : public GameFixture {
+ protected:
+  std::string NotificationText() {
+    auto* note = dynamic_cast<StateNotification*>(StateManager::instance()->FindPopupByName("NOTIFICATION"));
+    return note && note->Content ? note->Content->text : "";
+  }
+};
 
 TEST_F(UnwritableStore, TheProgressShowsWithANoteThatItCannotBeSaved) {
   {
@@ -121,6 +130,28 @@ TEST_F(UnwritableStore, TheFirstFailedWriteOfARunShowsTheNoteAndLaterWritesStill
   Script("setpref diamond 500\nframes 1");
   EXPECT_EQ(app->prefs().GetInt("diamond"), 500);
   EXPECT_EQ(PrefStore(dataDir).GetInt("diamond"), 500) << "on disk again";
+}
+
+// A store the game cannot read starts the game afresh, but never silently: the player is told once
+// where the old one was kept.
+TEST_F(UnwritableStore, AStoreThatCannotBeReadIsKeptAndThePlayerToldWhere) {
+  fs::create_directories(dataDir);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dataDir / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "CREATE TABLE saved (key TEXT, v INTEGER); CREATE VIEW prefs AS SELECT * FROM saved", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(db);
+  Launch();
+  Script("wait 2\npress SceneLoader.AcceptClicked\nwait 5");
+  const fs::path kept = app->prefs().KeptAs();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_TRUE(fs::exists(kept));
+  EXPECT_EQ(runner->Snapshot()["popups"], nlohmann::json::array({"NOTIFICATION"}));
+  EXPECT_EQ(NotificationText(), "Your saved game could not be read. It was kept as " + kept.string() + ".");
+  Script("press StateNotification.OnOKClicked\nwait 1");
+  Launch();
+  Script("wait 5");
+  EXPECT_EQ(runner->Snapshot()["popups"], nlohmann::json::array()) << "told once";
 }
 
 }  // namespace
