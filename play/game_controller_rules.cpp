@@ -163,7 +163,8 @@ void GameController::FinishPicture() {
     result = TutorialResult;
   } else if (packData && levelIndex >= 0 && levelIndex < static_cast<int32_t>(packData->levels.size())) {
     result = packData->levels[static_cast<size_t>(levelIndex)].result;
-    if (!GameData1::IsPackFinish(packData->id)) GameData1::FinishLevel(packData->id);
+    // The level complete screen shows its prize for this solve: owed until claimed.
+    if (!GameData1::IsPackFinish(packData->id)) GameData1::FinishLevel(packData->id, StateLevelComplete::kPrize);
   }
   // The level complete screen shows the result picture and the level's name made from it.
   if (auto* complete = dynamic_cast<StateLevelComplete*>(stateLevelComplete); complete && result) {

@@ -40,7 +40,13 @@ class GameData1 {
 
   // Pack progress. The level counter is both the levels finished and the next level to play.
   static int GetLevelFinish(const std::string& packID);
-  static void FinishLevel(const std::string& packID);
+  // Counts a finished level and, in the same store transaction, the coins the level complete
+  // screen now owes for it, so that a game ended before the claim still pays them.
+  static void FinishLevel(const std::string& packID, int prizeOwed = 0);
+  // Pays `coins` for the level complete screen's choice and clears what it owed, together.
+  static bool ClaimLevelPrize(int coins);
+  // Pays what a level complete screen that never got its claim still owes; the coins paid.
+  static int PayOwedLevelPrize();
   static bool IsPackUnlocked(const std::string& packID);
   static void SetPackUnlock(const std::string& packID);
   // Pays `price` coins for the pack and unlocks it in one store transaction. False, and nothing

@@ -51,6 +51,8 @@ void StateManager::Start() {
   DisableShield();
   if (!tp::PrefStore::Current().CanSave()) ShowCannotSaveNote();
   if (const auto& kept = tp::PrefStore::Current().KeptAs(); !kept.empty()) ShowStoreKeptNote(kept);
+  // A level complete screen that ended with the game, before its claim, still pays its coins.
+  if (const int owed = GameData1::PayOwedLevelPrize(); owed > 0) CurrencyOverlay::ShowGemGained(owed);
 }
 
 // A store that could not be read starts the game afresh; the player must know that the old

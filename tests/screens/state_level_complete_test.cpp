@@ -187,6 +187,31 @@ TEST_F(LevelComplete, ALevelCountsOnceWhateverFinishesIt) {
   EXPECT_EQ(runner->Snapshot()["coins"], 120) << "the first level paid once, the second not yet";
 }
 
+// The level is counted together with the coins its screen owes: a game that ends before the claim
+// pays them on its next start, and a claim clears them.
+TEST_F(LevelComplete, CoinsOwedByTheScreenSurviveTheGameEndingBeforeTheClaim) {
+  LaunchPack({{"#"}, {"#"}, {"#"}});
+  SolveTheSquare();
+  nlohmann::json prefs = runner->Snapshot()["prefs"];
+  EXPECT_EQ(prefs["testlevel"], 1);
+  EXPECT_EQ(prefs["levelprize"], 20);
+  EXPECT_EQ(runner->Snapshot()["coins"], 100);
+
+  Launch();  // the game ended on the level complete screen
+  Script("wait 4");
+  EXPECT_EQ(runner->Snapshot()["coins"], 120);
+  EXPECT_EQ(runner->Snapshot()["prefs"]["levelprize"], 0);
+
+  Script("level test -1\ntapcell 0 0\nwait 1.05");
+  Script(kThroughEntrance);
+  Script("press StateLevelComplete.OnNoThanksClicked");
+  EXPECT_EQ(runner->Snapshot()["coins"], 140);
+  EXPECT_EQ(runner->Snapshot()["prefs"]["levelprize"], 0);
+  Launch();
+  Script("wait 4");
+  EXPECT_EQ(runner->Snapshot()["coins"], 140) << "a claimed prize is not paid again";
+}
+
 TEST_F(LevelComplete, TheShareButtonArrivesOnlyAfterTheEntrance) {
   LaunchPack({{"#"}});
   SolveTheSquare();
