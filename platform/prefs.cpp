@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 
 // Values are stored with their kind. Reading a value with the other kind's getter (GetInt of a
@@ -75,7 +76,8 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 // UTC now as 20240501T093012Z, for the name of a damaged file moved aside.
 std::string CompactUtcNow() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const std::time_t now = static_cast<std::time_t>(
+      std::chrono::floor<std::chrono::seconds>(Clock::SystemUtcNow().time_since_epoch()).count());
   std::tm utc{};
   gmtime_r(&now, &utc);
   char text[32];
