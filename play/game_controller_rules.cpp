@@ -13,6 +13,7 @@
 #include "presentation/extension_methods.h"
 #include "presentation/vibrate_manager.h"
 #include "progress/game_data.h"
+#include "progress/pack_manager.h"
 #include "progress/pack_data.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
@@ -164,7 +165,10 @@ void GameController::FinishPicture() {
   } else if (packData && levelIndex >= 0 && levelIndex < static_cast<int32_t>(packData->levels.size())) {
     result = packData->levels[static_cast<size_t>(levelIndex)].result;
     // The level complete screen shows its prize for this solve: owed until claimed.
-    if (!GameData1::IsPackFinish(packData->id)) GameData1::FinishLevel(packData->id, StateLevelComplete::kPrize);
+    // Unavailable levels right after this one are passed with it, so that the next level and the
+    // pack's end are reached.
+    if (!GameData1::IsPackFinish(packData->id))
+      GameData1::FinishLevel(packData->id, StateLevelComplete::kPrize, PackManager::FirstPlayableFrom(*packData, levelIndex + 1));
   }
   // The level complete screen shows the result picture and the level's name made from it.
   if (auto* complete = dynamic_cast<StateLevelComplete*>(stateLevelComplete); complete && result) {

@@ -27,7 +27,7 @@ std::string GameController::BuildSaveRecord() const {
 void GameController::SaveCurrentGame() {
   if (IsTutorial || isResult || liveBalance <= 0) return;
   if (packData == nullptr || picture_ == nullptr || grid == nullptr) return;
-  GameData1::SaveGame(packData->id, levelIndex, BuildSaveRecord());
+  GameData1::SaveGame(packData->id, levelIndex, BuildSaveRecord(), picture_->Name());
 }
 
 // Live mode corrects every wrong move at once and cannot erase, so its board never holds a

@@ -42,7 +42,8 @@ class GameData1 {
   static int GetLevelFinish(const std::string& packID);
   // Counts a finished level and, in the same store transaction, the coins the level complete
   // screen now owes for it, so that a game ended before the claim still pays them.
-  static void FinishLevel(const std::string& packID, int prizeOwed = 0);
+  // The count becomes at least `finishedAtLeast` (levels skipped as unavailable count as passed).
+  static void FinishLevel(const std::string& packID, int prizeOwed = 0, int finishedAtLeast = 0);
   // Pays `coins` for the level complete screen's choice and clears what it owed, together.
   static bool ClaimLevelPrize(int coins);
   // Pays what a level complete screen that never got its claim still owes; the coins paid.
@@ -63,6 +64,11 @@ class GameData1 {
   // The saved attempt at one level; empty when there is none.
   static std::string GetSaveGame(const std::string& packID, int levelIndex);
   static void SaveGame(const std::string& packID, int levelIndex, const std::string& gamedata);
+  // The puzzle picture a saved attempt was made on, under "<id><level index>picture"; empty for
+  // attempts saved before the picture was recorded.
+  static std::string GetSaveGamePicture(const std::string& packID, int levelIndex);
+  static void SaveGame(const std::string& packID, int levelIndex, const std::string& gamedata,
+                       const std::string& pictureName);
 
   // Facts kept for older installations; no screen reads or writes them.
   static bool IsOldUser();
