@@ -59,7 +59,13 @@ int RunApp(int argc, char** argv) {
               << "; close it first\n";
     return kAlreadyRunningStatus;
   }
-  return options->headless ? RunHeadless(*options) : RunDesktop(*options);
+  // Without the lock another game may be writing the same store: this one saves nothing.
+  Options run = *options;
+  if (lock.outcome() == FolderLock::Outcome::Unavailable) {
+    run.storeLockProblem = "The lock file " + lock.file().string() + " cannot be used (" + lock.reason() +
+                           "): another game may be playing on this folder, so progress is not saved this run";
+  }
+  return run.headless ? RunHeadless(run) : RunDesktop(run);
 }
 
 }  // namespace tp

@@ -21,7 +21,9 @@ GameApp::GameApp(const Options& options) : options_(options) {
   std::filesystem::create_directories(options_.dataDir, ec);
   if (ec) Log::Warning("Cannot create the data folder " + options_.dataDir.string() + ": " + ec.message());
   Log::OpenFile(options_.dataDir / "tessaplot.log");
-  prefs_ = std::make_unique<PrefStore>(options_.dataDir);
+  if (!options_.storeLockProblem.empty()) Log::Warning(options_.storeLockProblem);
+  prefs_ = std::make_unique<PrefStore>(
+      options_.dataDir, options_.storeLockProblem.empty() ? PrefStore::Access::ReadWrite : PrefStore::Access::ReadOnly);
   PrefStore::SetCurrent(prefs_.get());
   Resources::SetRoot(options_.assets);
   if (!std::filesystem::is_directory(options_.assets))

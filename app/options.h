@@ -42,6 +42,9 @@ struct Options {
   float safeBottom = 0.0f;
   // Overrides of entries of the settings file for this run, in command-line order.
   std::vector<std::pair<std::string, std::string>> settings;
+  // Not an option: set when the data folder's lock could not be taken for another reason than a
+  // game holding it. The store is then only read, and this is logged as a warning.
+  std::string storeLockProblem;
 };
 
 // Parses the arguments; on a bad command line returns nothing and fills `error`.

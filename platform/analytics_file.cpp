@@ -50,7 +50,9 @@ void FileAnalytics::LogEvent(const std::string& name, const std::vector<Analytic
   if (!collecting_) return;
   logged_.push_back({{"name", name}, {"params", params}});
   if (out_.is_open()) {
-    out_ << line.dump() << '\n';
+    // Names and texts may hold any bytes (a level named by its file): what is not UTF-8 is
+    // replaced, as JSON cannot carry it, rather than ending the game.
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out_.flush();
   }
 }

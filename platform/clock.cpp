@@ -69,7 +69,7 @@ void Time::Reset() { TimeNow() = TimeState{}; }
 UtcTimePoint Clock::UtcNow() {
   UtcSource& utc = Utc();
   std::lock_guard lock(utc.mutex);
-  return utc.source ? utc.source() : std::chrono::system_clock::now();
+  return utc.source ? utc.source() : SystemUtcNow();
 }
 
 void Clock::SetUtcSource(std::function<UtcTimePoint()> source) {
@@ -94,17 +94,66 @@ float Random::Value() {
   return static_cast<float>(raw / static_cast<double>(std::mt19937::max()));
 }
 
-std::string Clock::WallUtcText() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t seconds = system_clock::to_time_t(now);
-  const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+namespace {
+
+// Seconds since 1970 (any year gmtime can name) and the milliseconds into that second.
+std::string FormatUtc(std::time_t seconds, int millis, bool withMillis) {
   std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[40];
+  char text[48] = "?";
+  if (gmtime_r(&seconds, &utc) == nullptr) return text;
   const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-  std::snprintf(text + length, sizeof text - length, ".%03dZ", static_cast<int>(millis));
+  if (withMillis)
+    std::snprintf(text + length, sizeof text - length, ".%03dZ", millis);
+  else
+    std::snprintf(text + length, sizeof text - length, "Z");
   return text;
+}
+
+}  // namespace
+
+std::string Clock::WallUtcText() {
+  // Straight from the system: its seconds hold any year, where the clock type's end in 2262.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return FormatUtc(now.tv_sec, static_cast<int>(now.tv_nsec / 1'000'000), true);
+}
+
+std::string Clock::UtcText(UtcTimePoint moment, bool milliseconds) {
+  using namespace std::chrono;
+  // Whole seconds rounded down, so that a moment before 1970 has its milliseconds counted forward.
+  const auto whole = floor<seconds>(moment.time_since_epoch());
+  const auto millis = duration_cast<std::chrono::milliseconds>(moment.time_since_epoch() - whole).count();
+  return FormatUtc(static_cast<std::time_t>(whole.count()), static_cast<int>(millis), milliseconds);
+}
+
+UtcTimePoint Clock::SystemUtcNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return UtcFromSeconds(now.tv_sec, now.tv_nsec);
+}
+
+UtcTimePoint Clock::UtcFromSeconds(int64_t seconds, int64_t nanoseconds) {
+  using Rep = UtcTimePoint::duration::rep;
+  using Ratio = UtcTimePoint::duration::period;
+  static_assert(Ratio::num == 1, "the clock counts fractions of a second");
+  const int64_t nanosPerUnit = 1'000'000'000 / Ratio::den;
+  Rep count = 0;
+  if (__builtin_mul_overflow(seconds, static_cast<Rep>(Ratio::den), &count) ||
+      __builtin_add_overflow(count, nanoseconds / nanosPerUnit, &count)) {
+    return seconds < 0 ? UtcTimePoint::min() : UtcTimePoint::max();
+  }
+  return UtcTimePoint(UtcTimePoint::duration(count));
+}
+
+UtcTimePoint Clock::UtcAfter(UtcTimePoint start, double seconds) {
+  using Duration = UtcTimePoint::duration;
+  const double units = seconds * static_cast<double>(Duration::period::den) / static_cast<double>(Duration::period::num);
+  // Beyond what the clock can hold (or not a number): the end that way.
+  if (!(units > -9.2e18 && units < 9.2e18)) return units < 0 ? UtcTimePoint::min() : UtcTimePoint::max();
+  Duration::rep count = 0;
+  if (__builtin_add_overflow(start.time_since_epoch().count(), static_cast<Duration::rep>(units), &count))
+    return units < 0 ? UtcTimePoint::min() : UtcTimePoint::max();
+  return UtcTimePoint(Duration(count));
 }
 
 }  // namespace tp

@@ -40,6 +40,15 @@ class Clock {
   // The wall clock's UTC time with milliseconds, e.g. 2024-05-01T09:30:12.345Z: for files people
   // read later (the log, analytics), so it is the real time even under a virtual clock.
   static std::string WallUtcText();
+
+  // The clock counts nanoseconds since 1970 in 64 bits (years 1677 to 2262). Moments built from
+  // outside that span are held at its ends instead of wrapping around.
+  // The system's UTC time, read without wrapping after 2262.
+  static UtcTimePoint SystemUtcNow();
+  static UtcTimePoint UtcFromSeconds(int64_t seconds, int64_t nanoseconds = 0);
+  static UtcTimePoint UtcAfter(UtcTimePoint start, double seconds);
+  // A moment as 2024-05-01T09:30:12.345Z (or without the milliseconds), right before 1970 too.
+  static std::string UtcText(UtcTimePoint moment, bool milliseconds = true);
 };
 
 class Random {

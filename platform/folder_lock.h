@@ -5,6 +5,7 @@
 // released by the system when the process ends, however it ends.
 
 #include <filesystem>
+#include <string>
 
 namespace tp {
 
@@ -12,16 +13,22 @@ class FolderLock {
  public:
   enum class Outcome { Held, TakenByAnother, Unavailable };
 
-  // Tries to take the lock without waiting. Unavailable: the lock file cannot be made (a folder
-  // that cannot be written holds no progress to overwrite either).
+  // Tries to take the lock without waiting. Unavailable: the lock file cannot be opened or locked
+  // for another reason than a game holding it (a lock file owned by someone else, a folder of that
+  // name, a file system without locks); the game then cannot know that it is alone on the folder.
   explicit FolderLock(const std::filesystem::path& dataDir);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
   Outcome outcome() const { return outcome_; }
+  const std::filesystem::path& file() const { return file_; }
+  // Why the lock is Unavailable, in the system's words; empty otherwise.
+  const std::string& reason() const { return reason_; }
 
  private:
+  std::filesystem::path file_;
+  std::string reason_;
   int fd_ = -1;
   Outcome outcome_ = Outcome::Unavailable;
 };

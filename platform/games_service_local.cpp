@@ -17,14 +17,7 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS leaderboard (board TEXT NOT NULL, score INTEGER NOT NULL, utc TEXT NOT NULL)";
 
-std::string UtcText(UtcTimePoint moment) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
+std::string UtcText(UtcTimePoint moment) { return Clock::UtcText(moment, false); }
 
 // Runs `use` on the store's connection with the table in place; false when there is no store.
 bool WithBoard(const std::function<void(sqlite3*)>& use) {

@@ -52,6 +52,18 @@ std::string FormatLine(LogLevel level, std::string_view text) {
 
 }  // namespace
 
+std::string Log::Excerpt(std::string_view outsideText) {
+  size_t characters = 0;
+  for (size_t i = 0; i < outsideText.size(); ++i) {
+    // A character starts at every byte that does not continue a UTF-8 sequence.
+    if ((static_cast<unsigned char>(outsideText[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == kExcerptCharacters) {
+      return std::string(outsideText.substr(0, i)) + "… (" + std::to_string(outsideText.size()) + " bytes)";
+    }
+  }
+  return std::string(outsideText);
+}
+
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }

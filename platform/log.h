@@ -18,6 +18,12 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
+  // Text that came from outside the game (an answer, a setting) as it may be logged: its first
+  // kExcerptCharacters characters, and how long it was when it is longer. An answer of megabytes
+  // must not fill the log.
+  static constexpr size_t kExcerptCharacters = 200;
+  static std::string Excerpt(std::string_view outsideText);
+
   // Also append every line to this file (created if missing). An empty path stops file output.
   static void OpenFile(const std::filesystem::path& file);
   // Turn the stderr copy off (tests and benchmarks that log a lot).

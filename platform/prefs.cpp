@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 
 // Values are stored with their kind. Reading a value with the other kind's getter (GetInt of a
@@ -22,6 +24,16 @@ namespace {
 constexpr const char* kFileName = "prefs.sqlite3";
 constexpr int kKindInt = 0;
 constexpr int kKindString = 1;
+// A value of a kind this game does not know (written by another version of it) reads as missing
+// but is never written over or deleted: a write of its key changes nothing.
+constexpr const char* kSetInt =
+    "INSERT INTO prefs (key, kind, int_value, text_value) VALUES (?1, 0, ?2, NULL)"
+    " ON CONFLICT(key) DO UPDATE SET kind = 0, int_value = excluded.int_value, text_value = NULL"
+    " WHERE kind IN (0, 1)";
+constexpr const char* kSetString =
+    "INSERT INTO prefs (key, kind, int_value, text_value) VALUES (?1, 1, NULL, ?2)"
+    " ON CONFLICT(key) DO UPDATE SET kind = 1, int_value = NULL, text_value = excluded.text_value"
+    " WHERE kind IN (0, 1)";
 
 // One prepared statement, finalized with the store.
 struct Statement {
@@ -64,7 +76,8 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 // UTC now as 20240501T093012Z, for the name of a damaged file moved aside.
 std::string CompactUtcNow() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const std::time_t now = static_cast<std::time_t>(
+      std::chrono::floor<std::chrono::seconds>(Clock::SystemUtcNow().time_since_epoch()).count());
   std::tm utc{};
   gmtime_r(&now, &utc);
   char text[32];
@@ -103,6 +116,9 @@ struct PrefStore::Impl {
     std::string textValue;
   };
   std::unordered_map<std::string, Value> cache;
+  // A write has failed this run; whether the player was told.
+  std::atomic<bool> writeFailed{false};
+  bool failureTold = false;
 
   const Value& Read(const std::string& key) {
     auto it = cache.find(key);
@@ -191,14 +207,9 @@ struct PrefStore::Impl {
         " text_value TEXT)");
     if (rc != SQLITE_OK) return rc;
     if ((rc = Prepare(get, "SELECT kind, int_value, text_value FROM prefs WHERE key = ?1")) ||
-        (rc = Prepare(setInt,
-                      "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value)"
-                      " VALUES (?1, 0, ?2, NULL)")) ||
-        (rc = Prepare(setString,
-                      "INSERT OR REPLACE INTO prefs (key, kind, int_value, text_value)"
-                      " VALUES (?1, 1, NULL, ?2)")) ||
+        (rc = Prepare(setInt, kSetInt)) || (rc = Prepare(setString, kSetString)) ||
         (rc = Prepare(has, "SELECT 1 FROM prefs WHERE key = ?1")) ||
-        (rc = Prepare(remove, "DELETE FROM prefs WHERE key = ?1")) ||
+        (rc = Prepare(remove, "DELETE FROM prefs WHERE key = ?1 AND kind IN (0, 1)")) ||
         (rc = Prepare(all, "SELECT key, kind, int_value, text_value FROM prefs ORDER BY key"))) {
       return rc;
     }
@@ -254,15 +265,15 @@ struct PrefStore::Impl {
     }
   }
 
-  // Moves the damaged file and its side files aside; never deletes anything.
-  static bool MoveAside(const fs::path& file) {
+  // Moves a file that cannot be read as a store (damaged, or not in the store's shape) and its
+  // side files aside; never deletes anything. The path it was kept as, or empty when it stays.
+  static fs::path MoveAside(const fs::path& file, const std::string& why) {
     const fs::path target = FreeCorruptName(file);
     std::error_code error;
     fs::rename(file, target, error);
     if (error) {
-      Log::Error("Preference store " + file.string() + " is damaged and cannot be moved aside: " +
-                 error.message());
-      return false;
+      Log::Error("Preference store " + file.string() + " " + why + " and cannot be moved aside: " + error.message());
+      return {};
     }
     for (const char* side : {"-wal", "-shm"}) {
       const fs::path sideFile = file.string() + side;
@@ -273,22 +284,31 @@ struct PrefStore::Impl {
         }
       }
     }
-    Log::Warning("Preference store " + file.string() + " was damaged; moved it to " +
-                 target.string() + " and started with empty preferences");
-    return true;
+    Log::Warning("Preference store " + file.string() + " " + why + "; kept it as " + target.string() +
+                 " and started with empty preferences");
+    return target;
   }
 
   bool Write(sqlite3_stmt* statement, const std::string& key) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
       Log::Error("Preference \"" + key + "\" was not written: " + LastError());
+      writeFailed = true;
       return false;
     }
     return true;
   }
+
+  // A set that changed no row met a value of a kind this game does not know, which it keeps.
+  bool Set(sqlite3_stmt* statement, const std::string& key) {
+    if (!Write(statement, key)) return false;
+    if (sqlite3_changes(db) > 0) return true;
+    Log::Warning("Preference \"" + key + "\" holds a value of a kind this game does not know; it was kept, not written over");
+    return false;
+  }
 };
 
-PrefStore::PrefStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()) {
+PrefStore::PrefStore(const fs::path& dataDir, Access access) : impl_(std::make_unique<Impl>()) {
   if (dataDir.empty()) {
     impl_->OpenInMemory();
     return;
@@ -296,18 +316,29 @@ PrefStore::PrefStore(const fs::path& dataDir) : impl_(std::make_unique<Impl>()) 
   std::error_code error;
   fs::create_directories(dataDir, error);
   const fs::path file = dataDir / kFileName;
-  OpenResult result = error ? OpenResult::Failed : impl_->Open(file);
+  OpenResult result = error || access == Access::ReadOnly ? OpenResult::Failed : impl_->Open(file);
   if (error) {
     Log::Error("Preference folder " + dataDir.string() + " cannot be created: " + error.message());
   }
-  if (result == OpenResult::Damaged) {
-    result = Impl::MoveAside(file) ? impl_->Open(file) : OpenResult::Failed;
+  const bool damaged = result == OpenResult::Damaged;
+  if (damaged) {
+    keptAs_ = Impl::MoveAside(file, "was damaged");
+    result = keptAs_.empty() ? OpenResult::Failed : impl_->Open(file);
   }
   if (result != OpenResult::Ok) {
     canSave_ = false;
     if (impl_->OpenReadOnlyCopy(file)) {
       Log::Error("Preferences are read from " + file.string() + " but cannot be saved; changes last this run only");
       return;
+    }
+    // A file that is there but holds no store this game can read (a table of another shape, a
+    // view in its place) is somebody's progress all the same: kept aside, never played over.
+    if (access == Access::ReadWrite && !damaged && fs::is_regular_file(file, error)) {
+      keptAs_ = Impl::MoveAside(file, "cannot be read");
+      if (!keptAs_.empty() && impl_->Open(file) == OpenResult::Ok) {
+        canSave_ = true;
+        return;
+      }
     }
     Log::Error("Preferences are kept in memory only for this run");
     impl_->OpenInMemory();
@@ -336,7 +367,7 @@ void PrefStore::SetInt(const std::string& key, int64_t value) {
   StatementUse use(impl_->setInt);
   BindKey(use.get(), key);
   sqlite3_bind_int64(use.get(), 2, value);
-  impl_->Remember(key, impl_->Write(use.get(), key), {true, kKindInt, value, {}});
+  impl_->Remember(key, impl_->Set(use.get(), key), {true, kKindInt, value, {}});
 }
 
 bool PrefStore::SetInts(const std::vector<std::pair<std::string, int64_t>>& values) {
@@ -344,6 +375,7 @@ bool PrefStore::SetInts(const std::vector<std::pair<std::string, int64_t>>& valu
   if (!impl_->db) return false;
   if (impl_->Exec("BEGIN IMMEDIATE") != SQLITE_OK) {
     Log::Error("Preferences were not written together: " + impl_->LastError());
+    impl_->writeFailed = true;
     return false;
   }
   bool written = true;
@@ -351,10 +383,11 @@ bool PrefStore::SetInts(const std::vector<std::pair<std::string, int64_t>>& valu
     StatementUse use(impl_->setInt);
     BindKey(use.get(), key);
     sqlite3_bind_int64(use.get(), 2, value);
-    if (!(written = impl_->Write(use.get(), key))) break;
+    if (!(written = impl_->Set(use.get(), key))) break;
   }
   if (written && impl_->Exec("COMMIT") != SQLITE_OK) {
     Log::Error("Preferences were not written together: " + impl_->LastError());
+    impl_->writeFailed = true;
     written = false;
   }
   if (!written) impl_->Exec("ROLLBACK");
@@ -368,7 +401,7 @@ void PrefStore::SetString(const std::string& key, const std::string& value) {
   StatementUse use(impl_->setString);
   BindKey(use.get(), key);
   sqlite3_bind_text(use.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  impl_->Remember(key, impl_->Write(use.get(), key), {true, kKindString, 0, value});
+  impl_->Remember(key, impl_->Set(use.get(), key), {true, kKindString, 0, value});
 }
 
 bool PrefStore::HasKey(const std::string& key) const {
@@ -402,6 +435,12 @@ std::vector<PrefStore::Entry> PrefStore::All() const {
     entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+bool PrefStore::TakeFirstWriteFailure() {
+  if (impl_->failureTold || !impl_->writeFailed) return false;
+  impl_->failureTold = true;
+  return true;
 }
 
 void PrefStore::WithDatabase(const std::function<void(sqlite3*)>& use) {

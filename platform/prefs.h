@@ -16,11 +16,15 @@ namespace tp {
 
 class PrefStore {
  public:
-  // Opens (or creates) the store in `dataDir`. A damaged file is moved aside as
-  // prefs.sqlite3.corrupt-<UTC time>, a warning is logged and the store starts empty. When no
+  // Opens (or creates) the store in `dataDir`. A damaged file, or one that cannot be read as a
+  // store, is moved aside as prefs.sqlite3.corrupt-<UTC time>, a warning naming it is logged and
+  // the store starts empty (KeptAs() names it). When no
   // store can be opened for writing there, what the file holds is read into memory (CanSave() is
   // false); when even that fails (or `dataDir` is empty) the values live in memory for this run only.
-  explicit PrefStore(const std::filesystem::path& dataDir);
+  // ReadOnly: the file is only read, as when it cannot be written (the game cannot know that it is
+  // the file's only writer).
+  enum class Access { ReadWrite, ReadOnly };
+  explicit PrefStore(const std::filesystem::path& dataDir, Access access = Access::ReadWrite);
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
@@ -55,6 +59,15 @@ class PrefStore {
   // player's progress (read from the file where it could be) lasts only this run.
   bool CanSave() const { return canSave_; }
 
+  // True once, the first time this is asked after a write failed (a full disk, a store that
+  // refuses writes): the player is told that progress is not being saved. Later writes are still
+  // tried, and work again once the store does.
+  bool TakeFirstWriteFailure();
+
+  // Where a store that could not be read was kept when this store started empty in its place;
+  // empty when nothing was moved aside.
+  const std::filesystem::path& KeptAs() const { return keptAs_; }
+
   // The store the game uses; set once by the app at start. Before that, an in-memory store.
   static PrefStore& Current();
   static void SetCurrent(PrefStore* store);
@@ -63,6 +76,7 @@ class PrefStore {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   bool canSave_ = true;
+  std::filesystem::path keptAs_;
 };
 
 }  // namespace tp

@@ -8,9 +8,13 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/picture_decode.h"
 
 namespace tp {
@@ -27,6 +31,27 @@ std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
   return text;
+}
+
+// libav's own messages ("moov atom not found" for a file that is no video) go to the game's log
+// at their level instead of stderr; its chatter below warnings is dropped. A message may come in
+// pieces, each thread's until its line ends.
+void WriteAvLog(void* context, int level, const char* format, va_list arguments) {
+  if (level > AV_LOG_WARNING) return;
+  thread_local std::string pending;
+  thread_local int printPrefix = 1;
+  char piece[1024];
+  av_log_format_line2(context, level, format, arguments, piece, sizeof piece, &printPrefix);
+  pending += piece;
+  if (pending.empty() || pending.back() != '\n') return;
+  pending.pop_back();
+  Log::Write(level <= AV_LOG_ERROR ? LogLevel::Error : LogLevel::Warning, "Video: " + pending);
+  pending.clear();
+}
+
+void RouteAvLogToGameLog() {
+  static std::once_flag routed;
+  std::call_once(routed, [] { av_log_set_callback(WriteAvLog); });
 }
 
 }  // namespace
@@ -97,6 +122,7 @@ VideoDecoder::VideoDecoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 VideoDecoder::~VideoDecoder() = default;
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
+  RouteAvLogToGameLog();
   auto impl = std::make_unique<Impl>();
   impl->name = file.stem().string();
   // Only MP4 and QuickTime files, read from this one local file: a playlist or any other

@@ -125,7 +125,9 @@ bool GameController::LoadLevelPicture(PackUIElement& packUI, int32_t levelIdx) {
   packData = &pack;
   picture_ = std::make_unique<PictureData>(pack.levels[static_cast<size_t>(levelIdx)].level);
   grid->SetupForData(*picture_);
-  const std::string record = GameData1::GetSaveGame(pack.id, levelIndex);
+  // An attempt is resumed only on the picture it was made on (older records name none).
+  const std::string madeOn = GameData1::GetSaveGamePicture(pack.id, levelIndex);
+  const std::string record = madeOn.empty() || madeOn == picture_->Name() ? GameData1::GetSaveGame(pack.id, levelIndex) : "";
   if (record.empty() || !RestoreSavedGame(record)) StartFreshAttempt();
   SetMode(true);
   return true;

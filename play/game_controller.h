@@ -145,6 +145,9 @@ class GameController : public tp::SceneSingleton<GameController> {
   virtual void CheckFinish();
   bool IsPossibleLiveBoard(const std::string& stateMap) const;
   virtual void FinishPicture();
+  // The one way a level ends, whatever ends it (the last line, the developer key): once per
+  // attempt, with the shield up, so that a level is counted and paid once.
+  void FinishOnce();
   void AddCancellableAction(tp::Vec2i coord, CellStatus stt);
   void OnClickUndo();
   void ResetCancellableAction();

@@ -14,6 +14,7 @@
 #include "presentation/extension_methods.h"
 #include "presentation/vibrate_manager.h"
 #include "progress/game_data.h"
+#include "progress/pack_manager.h"
 #include "progress/pack_data.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
@@ -140,6 +141,11 @@ void GameController::PlayFeedback(Cell& cell, bool colDone, bool rowDone) {
 void GameController::CheckFinish() {
   if (isResult || grid == nullptr || grid->columns.empty()) return;
   if (!std::all_of(grid->columns.begin(), grid->columns.end(), [](const CellBlock* l) { return l->isComplete; })) return;
+  FinishOnce();
+}
+
+void GameController::FinishOnce() {
+  if (isResult) return;
   isResult = true;
   if (StateManager* states = StateManager::instance()) states->EnableShield();
   FinishPicture();
@@ -163,7 +169,10 @@ void GameController::FinishPicture() {
     if (DailyPuzzle::IsDaily(packData)) {
       if (DailyPuzzle* daily = DailyPuzzle::instance()) daily->OnSolved();
     } else if (!GameData1::IsPackFinish(packData->id)) {
-      GameData1::FinishLevel(packData->id);
+      // The level complete screen shows its prize for this solve: owed until claimed.
+      // Unavailable levels right after this one are passed with it, so that the next level and the
+      // pack's end are reached.
+      GameData1::FinishLevel(packData->id, StateLevelComplete::kPrize, PackManager::FirstPlayableFrom(*packData, levelIndex + 1));
     }
   }
   // The level complete screen shows the result picture and the level's name made from it.

@@ -27,7 +27,7 @@ std::string GameController::BuildSaveRecord() const {
 void GameController::SaveCurrentGame() {
   if (IsTutorial || isResult || liveBalance <= 0) return;
   if (packData == nullptr || picture_ == nullptr || grid == nullptr) return;
-  GameData1::SaveGame(packData->id, levelIndex, BuildSaveRecord());
+  GameData1::SaveGame(packData->id, levelIndex, BuildSaveRecord(), picture_->Name());
 }
 
 // Live mode corrects every wrong move at once and cannot erase, so its board never holds a
@@ -108,10 +108,10 @@ void GameController::KeepAttemptAfterMoves() {
   if (states && states->CurrentStateName() == "GAME") SaveCurrentGame();
 }
 
-// F finishes the puzzle, S saves the attempt, A applies the level's saved board.
+// F finishes the puzzle (counted once, as a solve is), S saves the attempt, A applies the level's saved board.
 void GameController::ReadDeveloperKeys() {
   if (picture_ == nullptr || grid == nullptr) return;
-  if (tp::Input::GetKeyDown(tp::Key::F)) FinishPicture();
+  if (tp::Input::GetKeyDown(tp::Key::F)) FinishOnce();
   if (tp::Input::GetKeyDown(tp::Key::S)) SaveCurrentGame();
   if (tp::Input::GetKeyDown(tp::Key::A) && packData) {
     const std::string record = GameData1::GetSaveGame(packData->id, levelIndex);

@@ -28,6 +28,7 @@ int ClampCoins(int64_t value) { return ClampToInt(value, std::numeric_limits<int
 int GetCount(const std::string& key, int defaultValue = 0) { return ClampCount(Store().GetInt(key, defaultValue)); }
 
 const std::string kDiamond = "diamond";
+const std::string kLevelPrizeOwed = "levelprize";
 constexpr int kStartingCoins = 100;
 
 std::string LevelKey(const std::string& packID) { return packID + "level"; }
@@ -63,10 +64,19 @@ int GameData1::GetGem() { return ClampCoins(Store().GetInt(kDiamond, kStartingCo
 void GameData1::IncreaseGem(int amount) { Store().SetInt(kDiamond, ClampCoins(int64_t{GetGem()} + amount)); }
 
 int GameData1::GetLevelFinish(const std::string& packID) { return GetCount(LevelKey(packID)); }
-void GameData1::FinishLevel(const std::string& packID) {
-  const int finished = ClampCount(int64_t{GetLevelFinish(packID)} + 1);
-  Store().SetInt(LevelKey(packID), finished);
+void GameData1::FinishLevel(const std::string& packID, int prizeOwed, int finishedAtLeast) {
+  const int finished = std::max(ClampCount(int64_t{GetLevelFinish(packID)} + 1), finishedAtLeast);
+  const int owed = ClampCount(int64_t{GetCount(kLevelPrizeOwed)} + std::max(prizeOwed, 0));
+  Store().SetInts({{LevelKey(packID), finished}, {kLevelPrizeOwed, owed}});
   tp::Log::Warning(LevelKey(packID) + std::to_string(finished));
+}
+bool GameData1::ClaimLevelPrize(int coins) {
+  return Store().SetInts({{kDiamond, ClampCoins(int64_t{GetGem()} + coins)}, {kLevelPrizeOwed, 0}});
+}
+int GameData1::PayOwedLevelPrize() {
+  const int owed = GetCount(kLevelPrizeOwed);
+  if (owed == 0) return 0;
+  return ClaimLevelPrize(owed) ? owed : 0;
 }
 bool GameData1::BuyPack(const std::string& packID, int price) {
   const int coins = GetGem();
@@ -95,6 +105,16 @@ std::string GameData1::GetSaveGame(const std::string& packID, int levelIndex) {
 }
 void GameData1::SaveGame(const std::string& packID, int levelIndex, const std::string& gamedata) {
   Store().SetString(SaveKey(packID, levelIndex), gamedata);
+}
+std::string GameData1::GetSaveGamePicture(const std::string& packID, int levelIndex) {
+  return Store().GetString(SaveKey(packID, levelIndex) + "picture");
+}
+void GameData1::SaveGame(const std::string& packID, int levelIndex, const std::string& gamedata,
+                         const std::string& pictureName) {
+  // The picture first: a game ended between the two writes leaves a record that is refused, never
+  // one applied to another picture.
+  Store().SetString(SaveKey(packID, levelIndex) + "picture", pictureName);
+  SaveGame(packID, levelIndex, gamedata);
 }
 
 bool GameData1::IsOldUser() { return GetFlag("isOld", false); }

@@ -43,7 +43,14 @@ class GameData1 {
 
   // Pack progress. The level counter is both the levels finished and the next level to play.
   static int GetLevelFinish(const std::string& packID);
-  static void FinishLevel(const std::string& packID);
+  // Counts a finished level and, in the same store transaction, the coins the level complete
+  // screen now owes for it, so that a game ended before the claim still pays them.
+  // The count becomes at least `finishedAtLeast` (levels skipped as unavailable count as passed).
+  static void FinishLevel(const std::string& packID, int prizeOwed = 0, int finishedAtLeast = 0);
+  // Pays `coins` for the level complete screen's choice and clears what it owed, together.
+  static bool ClaimLevelPrize(int coins);
+  // Pays what a level complete screen that never got its claim still owes; the coins paid.
+  static int PayOwedLevelPrize();
   static bool IsPackUnlocked(const std::string& packID);
   static void SetPackUnlock(const std::string& packID);
   // Pays `price` coins for the pack and unlocks it in one store transaction. False, and nothing
@@ -64,6 +71,11 @@ class GameData1 {
   // The saved attempt at one level; empty when there is none.
   static std::string GetSaveGame(const std::string& packID, int levelIndex);
   static void SaveGame(const std::string& packID, int levelIndex, const std::string& gamedata);
+  // The puzzle picture a saved attempt was made on, under "<id><level index>picture"; empty for
+  // attempts saved before the picture was recorded.
+  static std::string GetSaveGamePicture(const std::string& packID, int levelIndex);
+  static void SaveGame(const std::string& packID, int levelIndex, const std::string& gamedata,
+                       const std::string& pictureName);
 
   // Facts kept for older installations; no screen reads or writes them.
   static bool IsOldUser();

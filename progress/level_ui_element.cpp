@@ -41,8 +41,13 @@ void LevelUIElement::Init(const Level& level, int levelIndex) {
   index = levelIndex;
   levelData = level;
   if (result) result->texture = level.result;
+  if (button) button->interactable = level.level != nullptr;
   if (!level.level) {
+    // A level whose picture cannot be read keeps its place, shown as unavailable.
     tp::Log::Warning("A level card has no puzzle picture to show");
+    if (Name) Name->text = "Unavailable";
+    if (Size) Size->text = "";
+    if (Index) Index->text = NumberText(index);
     return;
   }
   // The puzzle itself tells the card its size in squares and its name.

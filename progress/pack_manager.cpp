@@ -44,8 +44,10 @@ void AddCard(tp::Node& cardsParent, PackData& pack, const PackManifestEntry& ent
 }
 
 // Level k is picture files 2k (the puzzle) and 2k + 1 (the result), in name order. The pairs are
-// made from the folder's file names, so a picture that cannot be read takes out its own level
-// only; so does a puzzle larger than a board can show.
+// made from the folder's file names, so a picture that cannot be read spoils its own level only;
+// so does a puzzle larger than a board can show. Such a level keeps its place without pictures
+// (shown unavailable, never played): progress is a count of levels, and the levels after it keep
+// their numbers and saved attempts.
 std::vector<Level> PairIntoLevels(const std::string& packName, std::vector<std::string> names,
                                   std::vector<tp::Picture> pictures) {
   std::stable_sort(names.begin(), names.end(), PictureNameLess);
@@ -64,11 +66,13 @@ std::vector<Level> PairIntoLevels(const std::string& packName, std::vector<std::
     Level level{take(j), take(j + 1)};
     const std::string which = packName + " picture pair " + names[j];
     if (level.level == nullptr || (j + 1 < names.size() && level.result == nullptr)) {
-      tp::Log::Warning(which + " has a picture that cannot be read; its level is left out");
+      tp::Log::Warning(which + " has a picture that cannot be read; its level is unavailable");
+      levels.push_back(Level{});
       continue;
     }
     if (level.level->width > kMaxBoardSide || level.level->height > kMaxBoardSide) {
-      tp::Log::Warning(which + " is larger than " + std::to_string(kMaxBoardSide) + " squares a side; its level is left out");
+      tp::Log::Warning(which + " is larger than " + std::to_string(kMaxBoardSide) + " squares a side; its level is unavailable");
+      levels.push_back(Level{});
       continue;
     }
     levels.push_back(std::move(level));
@@ -77,7 +81,7 @@ std::vector<Level> PairIntoLevels(const std::string& packName, std::vector<std::
 }
 
 bool SameLevel(const Level& a, const Level& b) {
-  return &a == &b || (a.level == b.level && a.result == b.result);
+  return &a == &b || (a.level != nullptr && a.level == b.level && a.result == b.result);
 }
 
 }  // namespace
@@ -130,7 +134,19 @@ void PackManager::LoadPictures() {
 int PackManager::GetLevelComplete(const std::string& PackID) const { return GameData1::GetLevelFinish(PackID); }
 
 int PackManager::GetPlayableLevel(const std::string& packID) const {
-  return GameData1::IsPackFinish(packID) ? -1 : GameData1::GetLevelFinish(packID);
+  if (GameData1::IsPackFinish(packID)) return -1;
+  const int finished = GameData1::GetLevelFinish(packID);
+  for (const PackData& pack : packs) {
+    if (pack.id != packID) continue;
+    return FirstPlayableFrom(pack, finished);
+  }
+  return finished;
+}
+
+int PackManager::FirstPlayableFrom(const PackData& pack, int index) {
+  const int count = static_cast<int>(pack.levels.size());
+  while (index >= 0 && index < count && pack.levels[static_cast<size_t>(index)].level == nullptr) ++index;
+  return index;
 }
 
 // Sums of counts and offsets are taken in 64 bits and end at the largest int: many packs of large

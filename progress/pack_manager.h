@@ -48,6 +48,9 @@ class PackManager : public tp::SceneSingleton<PackManager> {
   int GetLevelComplete(const std::string& PackID) const;
   // The next level to play: -1 when the pack is finished, else its finished-level count.
   int GetPlayableLevel(const std::string& packID) const;
+  // The first level from `index` on that can be played (an unavailable level is skipped);
+  // `index` itself when it is past the pack's levels, the pack's level count when none is left.
+  static int FirstPlayableFrom(const PackData& pack, int index);
   // The star count.
   int GetTotalLevelFinished() const;
   // Prices add up the offsets of every pack up to and including this one; a negative index

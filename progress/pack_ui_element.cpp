@@ -122,7 +122,13 @@ void PackUIElement::UpdateCover() {
   const Level* cover = CoverLevel(*pack, coverName);
   if (cover == nullptr) {
     if (!coverName.empty()) tp::Log::Warning("Pack " + pack->id + " has no picture " + coverName + " for its cover");
-    cover = &pack->levels.front();
+    // The first level with a picture (an unavailable level has none).
+    for (const Level& level : pack->levels)
+      if (level.result || level.level) {
+        cover = &level;
+        break;
+      }
+    if (cover == nullptr) return;
   }
   COVER_SPRITE = cover->result ? cover->result : cover->level;
   if (COVER == nullptr) return;

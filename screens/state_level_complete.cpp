@@ -233,7 +233,8 @@ tp::Routine StateLevelComplete::IAddStar() {
 
 void StateLevelComplete::OnNoThanksClicked() {
   if (StateManager* states = StateManager::instance()) states->EnableShield();
-  CurrencyOverlay::IncreaseGem(kPrize);
+  GameData1::ClaimLevelPrize(kPrize);  // stored before anything is shown
+  CurrencyOverlay::ShowGemGained(kPrize);
   LeaveAfter(kLeaveAfterPrize);
 }
 
@@ -255,7 +256,7 @@ void StateLevelComplete::OnMultipleRewardVideoEnded(bool rewarded) {
     if (prize) prize->text = std::to_string(value);
   };
   // The prize is stored the moment the video has paid it; the count-up is only for the eye.
-  GameData1::IncreaseGem(kVideoPrize);
+  GameData1::ClaimLevelPrize(kVideoPrize);
   auto count = std::make_shared<float>(static_cast<float>(kPrize));
   tp::To([count] { return *count; }, [count, show](float value) {
     *count = value;

@@ -50,6 +50,17 @@ void StateManager::Start() {
   }
   DisableShield();
   if (!tp::PrefStore::Current().CanSave()) ShowCannotSaveNote();
+  if (const auto& kept = tp::PrefStore::Current().KeptAs(); !kept.empty()) ShowStoreKeptNote(kept);
+  // A level complete screen that ended with the game, before its claim, still pays its coins.
+  if (const int owed = GameData1::PayOwedLevelPrize(); owed > 0) CurrencyOverlay::ShowGemGained(owed);
+}
+
+// A store that could not be read starts the game afresh; the player must know that the old
+// progress still exists, and where.
+void StateManager::ShowStoreKeptNote(const std::filesystem::path& kept) {
+  auto* notice = dynamic_cast<StateNotification*>(FindPopupByName("NOTIFICATION"));
+  if (notice == nullptr) return;
+  notice->Show("Your saved game could not be read. It was kept as " + kept.string() + ".");
 }
 
 // The game plays on with what the store could read, but the player must not believe that what
@@ -61,6 +72,8 @@ void StateManager::ShowCannotSaveNote() {
 }
 
 void StateManager::Update() {
+  // A store that stops taking writes (a full disk) is said aloud once; the game plays on.
+  if (tp::PrefStore::Current().TakeFirstWriteFailure()) ShowCannotSaveNote();
   if (!tp::Input::GetKeyDown(tp::Key::Back)) return;
   if (!_showingPopups.empty())
     _showingPopups.back()->OnKeyBack();

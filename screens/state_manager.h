@@ -2,6 +2,7 @@
 // Shows one full screen at a time and stacks pop-ups above it, all addressed by the names of
 // their objects. While a change runs, a full-screen shield swallows every touch.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class StateManager : public tp::SceneSingleton<StateManager> {
 
   void Start() override;
   void ShowCannotSaveNote();
+  void ShowStoreKeptNote(const std::filesystem::path& kept);
   void Update() override;  // the back key
 
   void RemapReferences(const tp::CloneMap& map) override;

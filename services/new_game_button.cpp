@@ -83,7 +83,7 @@ tp::Routine NewGameButton::C_StartWhenPromoted() {
 tp::Routine NewGameButton::CPreProcessData() {
   const auto& values = RemoteConfigKeys::values();
   tp::Log::Info("Promotion settings: " + std::to_string(values.size()) + " entries; " + RemoteConfigKeys::NEWGAME_KEY +
-                " = " + values.at(RemoteConfigKeys::NEWGAME_KEY));
+                " = " + tp::Log::Excerpt(values.at(RemoteConfigKeys::NEWGAME_KEY)));
   bool started = false;
   while (true) {
     if (started) {
@@ -107,7 +107,7 @@ bool NewGameButton::PreProcessData(const std::string& data) {
 tp::Routine NewGameButton::C_Lookup(std::string bundleID, std::optional<std::string>& json) {
   // The bundle id comes from the remote settings and names the entry that keeps the answer.
   if (!TrustedInput::IsBundleId(bundleID)) {
-    tp::Log::Warning("Refused the bundle id '" + bundleID + "': a bundle id is dot-separated letters and digits");
+    tp::Log::Warning("Refused the bundle id '" + tp::Log::Excerpt(bundleID) + "': a bundle id is dot-separated letters and digits");
     co_return;
   }
   auto request = WebRequest::Get(bundleApiUrl + TrustedInput::EscapeQueryValue(bundleID));
@@ -119,11 +119,18 @@ tp::Routine NewGameButton::C_Lookup(std::string bundleID, std::optional<std::str
     co_return;
   }
   tp::Log::Info(std::string(newGameType == NewGameType::Video ? "GetAppInfoGifCoroutine" : "GetAppInfoCoroutine") +
-                ": json = " + request->text());
-  // Only an answer we can use replaces the one kept for the way back without network.
-  if (StoreLookupAnswer::Read(request->text()).kind != StoreLookupAnswer::Kind::Unusable)
-    prefs.SetString(bundleID, request->text());
-  json = request->text();
+                ": json = " + tp::Log::Excerpt(request->text()));
+  if (request->text().size() > StoreLookupAnswer::kMaxBytes) {
+    tp::Log::Warning("Refused the store lookup answer for " + bundleID + ": " + std::to_string(request->text().size()) +
+                     " bytes, more than any answer naming one app");
+    if (prefs.HasKey(bundleID)) json = prefs.GetString(bundleID, "");
+    co_return;
+  }
+  // Only an answer we can use replaces the one kept for the way back without network, and only
+  // what the promotion reads of it is kept.
+  const std::optional<std::string> kept = StoreLookupAnswer::Compact(request->text());
+  if (kept) prefs.SetString(bundleID, *kept);
+  json = kept.value_or(request->text());
 }
 
 tp::Routine NewGameButton::GetAppInfoRoutine(std::string bundleID, int idx) {
@@ -137,14 +144,14 @@ tp::Routine NewGameButton::GetAppInfoRoutine(std::string bundleID, int idx) {
   }
   std::string& entry = RemoteConfigKeys::values()[RemoteConfigKeys::NEWGAME_KEY];
   entry = GetAppInfoData(*json).value_or("");
-  tp::Log::Info(RemoteConfigKeys::NEWGAME_KEY + " = " + entry);
+  tp::Log::Info(RemoteConfigKeys::NEWGAME_KEY + " = " + tp::Log::Excerpt(entry));
   isPreProcessedData = true;
 }
 
 tp::Routine NewGameButton::GetAppInfoGifRoutine(std::string newGameDataGif, int idx) {
   const std::vector<std::string> fields = SplitFields(newGameDataGif);
   if (fields.size() < 2 || fields[1].empty()) {
-    tp::Log::Warning("The video promotion '" + newGameDataGif + "' names no bundle id");
+    tp::Log::Warning("The video promotion '" + tp::Log::Excerpt(newGameDataGif) + "' names no bundle id");
     co_return;
   }
   std::optional<std::string> json;
@@ -152,12 +159,12 @@ tp::Routine NewGameButton::GetAppInfoGifRoutine(std::string newGameDataGif, int 
   if (!json || idx >= 0) co_return;
   const StoreLookupAnswer answer = StoreLookupAnswer::Read(*json);
   if (answer.kind == StoreLookupAnswer::Kind::Unusable) {
-    tp::Log::Warning("The store lookup answer for " + fields[1] + " is unusable: " + answer.problem);
+    tp::Log::Warning("The store lookup answer for " + tp::Log::Excerpt(fields[1]) + " is unusable: " + answer.problem);
     co_return;
   }
   std::string& entry = RemoteConfigKeys::values()[RemoteConfigKeys::NEWGAME_GIF_KEY];
   entry = GetAppInfoGifData(*json, newGameDataGif).value_or("");
-  tp::Log::Info(RemoteConfigKeys::NEWGAME_GIF_KEY + " = " + entry);
+  tp::Log::Info(RemoteConfigKeys::NEWGAME_GIF_KEY + " = " + tp::Log::Excerpt(entry));
   isPreProcessedData = true;
 }
 

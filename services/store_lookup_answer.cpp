@@ -45,3 +45,13 @@ StoreLookupAnswer StoreLookupAnswer::Read(const std::string& json) {
   answer.kind = Kind::One;
   return answer;
 }
+
+std::optional<std::string> StoreLookupAnswer::Compact(const std::string& json) {
+  const StoreLookupAnswer answer = Read(json);
+  if (answer.kind == Kind::Unusable) return std::nullopt;
+  // Many: two results say as much as a thousand.
+  if (answer.kind == Kind::Many) return R"({"results":[{},{}]})";
+  nlohmann::json kept;
+  kept["results"] = nlohmann::json::array({{{"trackId", answer.trackId}, {"artworkUrl512", answer.artworkUrl512}}});
+  return kept.dump();
+}

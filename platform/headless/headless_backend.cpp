@@ -27,15 +27,12 @@ class RecordingSource final : public SoundSource {
 };
 
 Backend::Backend() {
-  using namespace std::chrono;
-  utcStartMicros_ = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+  utcStart_ = Clock::SystemUtcNow();
   Audio::SetDevice(this);
   Haptics::SetService(this);
   System::SetService(this);
-  Clock::SetUtcSource([this] {
-    const auto micros = utcStartMicros_ + static_cast<int64_t>(utcSeconds_ * 1e6);
-    return UtcTimePoint(std::chrono::duration_cast<UtcTimePoint::duration>(std::chrono::microseconds(micros)));
-  });
+  // Held at the clock's end rather than wrapping, however long a run goes on past a late start.
+  Clock::SetUtcSource([this] { return Clock::UtcAfter(utcStart_, utcSeconds_); });
 }
 
 Backend::~Backend() {
@@ -48,7 +45,7 @@ Backend::~Backend() {
 void Backend::AdvanceFrame() { utcSeconds_ += kFrameStep; }
 
 void Backend::SetUtc(UtcTimePoint moment) {
-  utcStartMicros_ = std::chrono::duration_cast<std::chrono::microseconds>(moment.time_since_epoch()).count();
+  utcStart_ = moment;
   utcSeconds_ = 0.0;
 }
 

@@ -55,7 +55,7 @@ class Backend final : public AudioDevice, public HapticsService, public SystemSe
   Record record_;
   bool allPaused_ = false;
   double utcSeconds_ = 0.0;  // virtual time since start
-  int64_t utcStartMicros_ = 0;
+  UtcTimePoint utcStart_;
 };
 
 }  // namespace tp::headless

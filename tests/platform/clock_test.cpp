@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/headless/headless_backend.h"
+
 namespace tp {
 namespace {
 
@@ -31,6 +33,34 @@ TEST(ClockTest, UtcSourceCanBeReplacedAndRestored) {
   EXPECT_EQ(Clock::UtcNow(), fixed);
   Clock::SetUtcSource({});
   EXPECT_GT(Clock::UtcNow(), fixed);
+}
+
+// Moments at the clock's edges: written right before 1970, and held at the ends of what the clock
+// holds instead of wrapping into another century.
+TEST(ClockTest, MomentsAtTheEdgesAreWrittenRightAndNeverWrap) {
+  using namespace std::chrono;
+  const UtcTimePoint before1970 = UtcTimePoint(seconds(-2147483648LL)) + milliseconds(317);
+  EXPECT_EQ(Clock::UtcText(before1970), "1901-12-13T20:45:52.317Z");
+  EXPECT_EQ(Clock::UtcText(before1970, false), "1901-12-13T20:45:52Z");
+  EXPECT_EQ(Clock::UtcText(UtcTimePoint(milliseconds(-1))), "1969-12-31T23:59:59.999Z");
+
+  EXPECT_EQ(Clock::UtcFromSeconds(1'700'000'000, 5), UtcTimePoint(seconds(1'700'000'000)) + nanoseconds(5));
+  EXPECT_EQ(Clock::UtcFromSeconds(int64_t{1} << 40), UtcTimePoint::max());
+  EXPECT_EQ(Clock::UtcFromSeconds(-(int64_t{1} << 40)), UtcTimePoint::min());
+  EXPECT_EQ(Clock::UtcText(UtcTimePoint::max()).substr(0, 10), "2262-04-11");
+
+  const UtcTimePoint late = UtcTimePoint::max() - seconds(1);
+  EXPECT_EQ(Clock::UtcAfter(late, 10.0), UtcTimePoint::max());
+  EXPECT_EQ(Clock::UtcAfter(UtcTimePoint::min() + seconds(1), -10.0), UtcTimePoint::min());
+  EXPECT_EQ(Clock::UtcAfter(late, 1e300), UtcTimePoint::max());
+  EXPECT_EQ(Clock::UtcAfter(UtcTimePoint(seconds(100)), 0.5), UtcTimePoint(milliseconds(100500)));
+}
+
+TEST(ClockTest, TheHarnessClockStaysAtTheClocksEndInsteadOfWrapping) {
+  headless::Backend backend;
+  backend.SetUtc(UtcTimePoint::max() - std::chrono::seconds(1));
+  for (int frame = 0; frame < 120; ++frame) backend.AdvanceFrame();
+  EXPECT_EQ(Clock::UtcNow(), UtcTimePoint::max());
 }
 
 TEST(RandomTest, SameSeedRepeatsAndRangesHold) {

@@ -223,5 +223,71 @@ TEST_F(PrefStoreTest, IntegersWrittenTogetherAreAllOrNothing) {
   Log::TakeErrors();
 }
 
+// A file that is a store of another shape (a view where the table belongs, a table with other
+// columns) holds somebody's progress: it is kept aside, never played over, and the store starts
+// empty and writable in its place.
+TEST_F(PrefStoreTest, AStoreOfAnotherShapeIsKeptAsideAndTheStoreStartsFresh) {
+  const char* shapes[] = {
+      "CREATE TABLE saved (key TEXT, value INTEGER); INSERT INTO saved VALUES ('diamond', 260);"
+      " CREATE VIEW prefs AS SELECT key, 0 AS kind, value AS int_value, NULL AS text_value FROM saved",
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER); INSERT INTO prefs VALUES ('diamond', 260)",
+  };
+  for (const char* shape : shapes) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, shape, nullptr, nullptr, nullptr), SQLITE_OK) << shape;
+    sqlite3_close(db);
+    const auto size = fs::file_size(dir_ / "prefs.sqlite3");
+    fs::path kept;
+    {
+      PrefStore store(dir_);
+      kept = store.KeptAs();
+      ASSERT_FALSE(kept.empty()) << shape;
+      EXPECT_TRUE(store.CanSave());
+      EXPECT_FALSE(store.HasKey("diamond"));
+      store.SetInt("diamond", 100);
+    }
+    EXPECT_EQ(fs::file_size(kept), size) << "kept as it was";
+    const auto warnings = Log::TakeWarnings();
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().find(kept.string()), std::string::npos) << warnings.back();
+    PrefStore reopened(dir_);
+    EXPECT_EQ(reopened.GetInt("diamond"), 100);
+    EXPECT_TRUE(reopened.KeptAs().empty());
+    Log::TakeErrors();
+  }
+}
+
+// A value of a kind this game does not know reads as missing, and no write of its key replaces or
+// deletes it.
+TEST_F(PrefStoreTest, AValueOfAnUnknownKindIsKept) {
+  {
+    PrefStore store(dir_);
+    store.SetInt("future", 1);
+    store.WithDatabase([](sqlite3* db) {
+      sqlite3_exec(db, "UPDATE prefs SET kind = 7, text_value = 'later' WHERE key = 'future'", nullptr, nullptr, nullptr);
+    });
+  }
+  PrefStore store(dir_);
+  EXPECT_EQ(store.GetInt("future", -1), -1);
+  EXPECT_EQ(store.GetString("future", "none"), "none");
+  store.SetInt("future", 3);
+  store.SetString("future", "x");
+  EXPECT_FALSE(store.SetInts({{"future", 4}}));
+  store.DeleteKey("future");
+  EXPECT_EQ(store.GetInt("future", -1), -1);
+  store.WithDatabase([](sqlite3* db) {
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT kind, text_value FROM prefs WHERE key = 'future'", -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(query, 0), 7);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 1)), "later");
+    sqlite3_finalize(query);
+  });
+  EXPECT_FALSE(store.TakeFirstWriteFailure()) << "the store works; that one value is not this game's";
+}
+
 }  // namespace
 }  // namespace tp

@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/background_work.h"
 #include "platform/main_thread.h"
+#include "platform/log.h"
 #include "platform/video.h"
+#include "platform/video_decoder.h"
 #include "tests/support/test_video.h"
 
 namespace tp::testing {
@@ -58,6 +61,24 @@ TEST_F(VideoPlayerTest, OnlyTheLastPrepareDecidesWhetherTheVideoPlays) {
     EXPECT_EQ(player.isPrepared(), c.lastPlays);
     EXPECT_EQ(player.failed(), !c.lastPlays);
   }
+}
+
+// A file that is no video is refused quietly: libav's own complaint reaches the game's log, not
+// stderr.
+TEST_F(VideoPlayerTest, LibavComplaintsGoToTheGameLog) {
+  const auto notVideo = dir / "not-a-video.mp4";
+  std::ofstream(notVideo) << std::string(4096, 'x');
+  Log::SetEcho(false);
+  Log::TakeErrors();
+  ::testing::internal::CaptureStderr();
+  std::string error;
+  EXPECT_EQ(VideoDecoder::Open(notVideo, error), nullptr);
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  Log::SetEcho(true);
+  EXPECT_EQ(printed, "");
+  bool logged = false;
+  for (const std::string& line : Log::TakeErrors()) logged = logged || line.find("moov atom not found") != std::string::npos;
+  EXPECT_TRUE(logged);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the restart.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "play/game_controller.h"
 #include "play/saved_game.h"
 #include "play/state_game.h"
@@ -66,6 +68,49 @@ TEST_F(SavedAttempt, GoingToTheBackgroundSavesTheAttemptAndTheNextStartResumesIt
   EXPECT_EQ(Level()["lives"], 3);
   EXPECT_EQ(Cells(), std::string(9, '?'));
   EXPECT_EQ(Record(), record);
+}
+
+// A saved attempt names the picture it was made on and resumes on that picture only; a record
+// that names none (saved before) resumes as it always did.
+TEST_F(SavedAttempt, AnAttemptResumesOnlyOnThePictureItWasMadeOn) {
+  LaunchPack({kCorner});
+  Script("wait 1.5\ntapcell 0 0\nwait 1\nbackground");
+  EXPECT_EQ(app->prefs().GetString("test0picture"), "01a Level");
+  EXPECT_TRUE(Record().ends_with(",-1,O????????,0")) << Record();
+  Relaunch();
+  EXPECT_EQ(Cells(), "O??" "???" "???");
+  const std::string record = Record();
+  Relaunch("setpref test0picture \"01a Another\"\n");
+  EXPECT_EQ(Cells(), std::string(9, '?')) << "made on another picture";
+  EXPECT_EQ(Record(), record) << "the record itself stays";
+
+  runner.reset();
+  app.reset();
+  {
+    PrefStore store(dataDir);  // a record saved before records named their picture
+    store.SetString("test0", record);
+    store.DeleteKey("test0picture");
+  }
+  LaunchPack({kCorner});
+  EXPECT_EQ(Cells(), "O??" "???" "???") << "a record that names no picture";
+}
+
+// A level whose picture cannot be read keeps its place: the pack still counts it, the next level
+// skips it, and the levels after it keep their numbers.
+TEST_F(SavedAttempt, AnUnreadablePictureKeepsItsLevelsPlace) {
+  LaunchPack({{"#"}, {"#"}, {"#"}, {"#"}});
+  std::ofstream(packsDir / "01 Test" / "02a Level.png") << "not a picture";
+  Relaunch("setpref testlevel 1\n");
+  EXPECT_EQ(Level()["index"], 2) << "the unreadable second level is skipped";
+  nlohmann::json packs = runner->Snapshot()["packs"];
+  ASSERT_FALSE(packs.empty());
+  Script("tapcell 0 0\nwait 1.05");
+  EXPECT_EQ(runner->Snapshot()["prefs"]["testlevel"], 3);
+  runner.reset();
+  app.reset();
+  Launch();
+  Script("wait 4");
+  EXPECT_EQ(runner->Snapshot()["packs"][0]["progress"], "3/4");
 }
 
 TEST_F(SavedAttempt, NothingIsSavedAfterTheFinishOrWithoutLives) {

@@ -38,7 +38,7 @@ void WritePng(const fs::path& file) {
 std::vector<std::string> NamesOf(const std::vector<Level>& levels) {
   std::vector<std::string> names;
   for (const Level& level : levels)
-    names.push_back(level.level->name + "|" + (level.result ? level.result->name : "-"));
+    names.push_back(level.level ? level.level->name + "|" + (level.result ? level.result->name : "-") : "unavailable");
   return names;
 }
 
@@ -167,8 +167,9 @@ TEST_F(PackManagerTest, PicturesAreSortedByNameAndPairedIntoLevels) {
 }
 
 // Pairs are made from the file names, so a picture that cannot be read, or a puzzle larger than a
-// board, takes out its own level and leaves every other pair as it was.
-TEST_F(PackManagerTest, AnUnusablePictureTakesOutOnlyItsOwnLevel) {
+// board, spoils its own level only: that level keeps its place, unavailable, and every other pair
+// keeps its own.
+TEST_F(PackManagerTest, AnUnusablePictureSpoilsOnlyItsOwnLevelWhichKeepsItsPlace) {
   WritePictures("Pairs", {"01b", "02a", "02b", "03a", "04a", "04b"});
   std::ofstream(dir_ / "Pairs" / "01a.png") << "not a picture";
   SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, 41, 3, 32, SDL_PIXELFORMAT_RGBA32);
@@ -176,7 +177,9 @@ TEST_F(PackManagerTest, AnUnusablePictureTakesOutOnlyItsOwnLevel) {
   IMG_SavePNG(large, (dir_ / "Pairs" / "04a.png").c_str());  // a puzzle may not
   SDL_FreeSurface(large);
   PackManager& manager = Start(R"([{"name": "Pairs", "id": "p", "status": "Normal"}])");
-  EXPECT_EQ(NamesOf(manager.packs[0].levels), (std::vector<std::string>{"02a|02b", "03a|03b"}));
+  EXPECT_EQ(NamesOf(manager.packs[0].levels), (std::vector<std::string>{"unavailable", "02a|02b", "03a|03b", "unavailable"}));
+  EXPECT_EQ(manager.GetPlayableLevel("p"), 1) << "the unavailable first level is skipped";
+  EXPECT_EQ(manager.GetLevelIndexOfPackByName("p", manager.packs[0].levels[3]), 3);
   const std::vector<std::string> warnings = tp::Log::TakeWarnings();
   ASSERT_EQ(warnings.size(), 3u);
   EXPECT_NE(warnings[1].find("Pairs picture pair 01a has a picture that cannot be read"), std::string::npos) << warnings[1];

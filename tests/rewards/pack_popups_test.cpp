@@ -169,7 +169,8 @@ TEST_F(PackPopups, AnUnlockTheStoreCannotWriteTakesNoCoins) {
   Script("wait 0.5\npress StateUnlockWithCoin.OnBuyClicked\nwait 0.5");
   EXPECT_EQ(app->prefs().GetInt("diamond"), 300);
   EXPECT_FALSE(GameData1::IsPackUnlocked("locked"));
-  EXPECT_EQ(Popups(), nlohmann::json::array({"COINUNLOCK"}));
+  // The offer stays; the failed write is said aloud over it.
+  EXPECT_EQ(Popups(), nlohmann::json::array({"COINUNLOCK", "NOTIFICATION"}));
   EXPECT_EQ(CoinsShown(), "300");
 }
 

@@ -173,6 +173,46 @@ TEST(LevelCompleteStar, TheFlightRunsOnAQuadraticCurveFromStartToEnd) {
   EXPECT_FLOAT_EQ(half.y, 0.25f * p0.y + 0.5f * p1.y + 0.25f * p2.y);
 }
 
+// A level counts once, whatever ends it: the developer key ends it as a solve does and, once
+// the level has ended, neither the key nor the last line ends it again.
+TEST_F(LevelComplete, ALevelCountsOnceWhateverFinishesIt) {
+  LaunchPack({{"#"}, {"#"}});
+  Script("key F\nframes 1\nkey F\nframes 1\nkey F\nframes 1\nkey F\nframes 1\nkey F\nwait 1.05");
+  EXPECT_EQ(runner->Snapshot()["prefs"]["testlevel"], 1);
+  EXPECT_EQ(CurrentScreen(), "COMPLETE");
+
+  Script(kThroughEntrance);
+  Script("press StateLevelComplete.OnNoThanksClicked\nwait 2\nlevel test -1");
+  Script("tapcell 0 0\nframes 1\nkey F\nframes 1\nkey F\nwait 1.05");
+  EXPECT_EQ(runner->Snapshot()["prefs"]["testlevel"], 2);
+  EXPECT_EQ(runner->Snapshot()["coins"], 120) << "the first level paid once, the second not yet";
+}
+
+// The level is counted together with the coins its screen owes: a game that ends before the claim
+// pays them on its next start, and a claim clears them.
+TEST_F(LevelComplete, CoinsOwedByTheScreenSurviveTheGameEndingBeforeTheClaim) {
+  LaunchPack({{"#"}, {"#"}, {"#"}});
+  SolveTheSquare();
+  nlohmann::json prefs = runner->Snapshot()["prefs"];
+  EXPECT_EQ(prefs["testlevel"], 1);
+  EXPECT_EQ(prefs["levelprize"], 20);
+  EXPECT_EQ(runner->Snapshot()["coins"], 100);
+
+  Launch();  // the game ended on the level complete screen
+  Script("wait 4");
+  EXPECT_EQ(runner->Snapshot()["coins"], 120);
+  EXPECT_EQ(runner->Snapshot()["prefs"]["levelprize"], 0);
+
+  Script("level test -1\ntapcell 0 0\nwait 1.05");
+  Script(kThroughEntrance);
+  Script("press StateLevelComplete.OnNoThanksClicked");
+  EXPECT_EQ(runner->Snapshot()["coins"], 140);
+  EXPECT_EQ(runner->Snapshot()["prefs"]["levelprize"], 0);
+  Launch();
+  Script("wait 4");
+  EXPECT_EQ(runner->Snapshot()["coins"], 140) << "a claimed prize is not paid again";
+}
+
 TEST_F(LevelComplete, TheShareButtonArrivesOnlyAfterTheEntrance) {
   LaunchPack({{"#"}});
   SolveTheSquare();

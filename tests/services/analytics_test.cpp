@@ -164,5 +164,16 @@ TEST_F(Analytics, AFileOverOneMegabyteIsSetAsideWhenTheSdkOpens) {
   EXPECT_EQ(lines[0]["name"], "after");
 }
 
+// Bytes that are not UTF-8 (a level named by its file) are written replaced, never thrown on.
+TEST_F(Analytics, TextThatIsNotUtf8IsWrittenReplaced) {
+  {
+    FileAnalytics sdk({dir / "analytics.jsonl"});
+    sdk.LogEvent("level_\xff", {{"name\xc3", std::string("bad\x80text")}});
+  }
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["name"], "level_\xef\xbf\xbd");
+}
+
 }  // namespace
 }  // namespace tp

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "platform/video.h"
+#include "platform/log.h"
 #include "services/new_game_button_gif.h"
 #include "services/new_game_button_image.h"
 #include "services/trusted_input.h"
@@ -77,7 +78,8 @@ TEST_F(Promotion, APictureIsLookedUpDownloadedCachedShownAndOpensItsStorePage) {
   EXPECT_EQ(ReadBytes(CacheFile("Images", "987654")), png);
   const auto prefs = Snapshot()["prefs"];
   EXPECT_EQ(prefs["NewGameImage"], server.Url("/art.png") + "|987654|");
-  EXPECT_EQ(prefs["com.other.game"], LookupAnswer("987654", server.Url("/art.png")));
+  EXPECT_EQ(prefs["com.other.game"],
+            (nlohmann::json{{"results", {{{"trackId", "987654"}, {"artworkUrl512", server.Url("/art.png")}}}}}.dump()));
   EXPECT_TRUE(AnyContains(Snapshot()["warnings"], "Hurray! You can show promo"));
   EXPECT_FALSE(Snapshot()["promo"]["video"]["interactable"]) << "nothing names a video";
 
@@ -259,6 +261,46 @@ TEST_F(Promotion, UntrustedAddressesStoreIdsAndLookupsAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(dataDir / "data" / "Images"));
   }
   EXPECT_FALSE(Has(server.Requests(), "/art.png"));
+}
+
+// An answer from outside stays small: only the two fields the promotion reads are kept, the log
+// holds its beginning only, and an answer of more than a megabyte is refused (the kept one serves).
+TEST_F(Promotion, OnlyWhatTheLookupAnswerIsReadForIsKeptAndAHugeAnswerIsRefused) {
+  const std::string padding(300 * 1024, 'x');
+  const auto answer = [&](const std::string& track, size_t fields) {
+    nlohmann::json result{{"trackId", track}, {"artworkUrl512", server.Url("/art.png")}};
+    for (size_t i = 0; i < fields; ++i) result["description" + std::to_string(i)] = padding;
+    return nlohmann::json{{"resultCount", 1}, {"results", {result}}}.dump();
+  };
+  server.Serve("/art.png", {200, png});
+  server.Serve("/lookup?bundleId=com.other.game", {200, answer("987654", 3)});  // 900 KB
+  LaunchWith({{"NewGame", "com.other.game"}});
+  SettleAll();
+  EXPECT_TRUE(Promo("image")["interactable"]);
+  const std::string kept = Snapshot()["prefs"]["com.other.game"];
+  EXPECT_LT(kept.size(), 200u) << kept;
+  const std::string log = ReadBytes(dataDir / "tessaplot.log");
+  EXPECT_EQ(log.find(padding.substr(0, 1000)), std::string::npos) << "the log holds the answer's beginning only";
+
+  server.Serve("/lookup?bundleId=com.other.game", {200, answer("111", 4)});  // 1.2 MB
+  LaunchWith({{"NewGame", "com.other.game"}});
+  SettleAll();
+  const auto snapshot = Snapshot();
+  EXPECT_TRUE(AnyContains(snapshot["warnings"], "Refused the store lookup answer for com.other.game"))
+      << snapshot["warnings"].dump().substr(0, 2000);
+  EXPECT_EQ(snapshot["prefs"]["com.other.game"], kept) << "the kept answer stays";
+  EXPECT_EQ(snapshot["promo"]["image"]["app"], "987654");
+}
+
+TEST(LogExcerpt, OutsideTextIsCutAtTwoHundredCharactersNeverInsideOne) {
+  EXPECT_EQ(Log::Excerpt("short"), "short");
+  const std::string exact(200, 'a');
+  EXPECT_EQ(Log::Excerpt(exact), exact);
+  std::string accents;
+  for (int i = 0; i < 300; ++i) accents += "é";
+  const std::string cut = Log::Excerpt(accents);
+  EXPECT_EQ(cut.substr(0, 400), accents.substr(0, 400));
+  EXPECT_EQ(cut.substr(400), "… (600 bytes)");
 }
 
 // The lookup's answer is kept in the preference entry named by the bundle id, which comes from
