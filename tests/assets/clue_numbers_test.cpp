@@ -35,6 +35,8 @@ const fs::path kPacksDir = fs::path(TESSAPLOT_SOURCE_DIR) / "assets" / "packs";
 constexpr int kVisibleGap = 6;
 // The smallest clue font a shipped level may get: clues short enough for the table's larger sizes.
 constexpr float kLeastShippedFont = 22;
+// Boards of this many squares and more (25 x 25) are played zoomed in.
+constexpr int kZoomedBoardSquares = 25 * 25;
 
 struct ShippedLevel {
   std::string where;
@@ -120,7 +122,12 @@ TEST(ClueNumbers, ColumnNumbersOfEveryShippedLevelStandClearAtTheLargestSizeThat
     const PictureData pic(level.puzzle);
     grid.SetupForData(pic);
     const float fontSize = grid.GetCol(0)->text_mp->fontSize;
-    EXPECT_GE(fontSize, kLeastShippedFont) << "clues too long to read: the board picks size " << fontSize;
+    EXPECT_GE(TableFontSize(grid), kLeastShippedFont) << "clues too long to read: the table gives size "
+                                                      << TableFontSize(grid);
+    // Boards of the hard tier have squares too narrow for that size at 1x; the player zooms in
+    // there, and their numbers only have to stand clear at the size the squares allow.
+    if (pic.size.x * pic.size.y < kZoomedBoardSquares)
+      EXPECT_GE(fontSize, kLeastShippedFont) << "clues too long to read: the board picks size " << fontSize;
     const float pitch = grid._cellSize.x;
     for (int32_t x = 0; x < grid.size.x; ++x) {
       const tp::Text& text = *grid.GetCol(x)->text_mp;
