@@ -90,6 +90,7 @@ void MyPuzzles::Store(const std::vector<SavedPuzzle>& puzzles) {
   nlohmann::json list = nlohmann::json::array();
   for (const SavedPuzzle& puzzle : puzzles) list.push_back({{"name", puzzle.name}, {"code", puzzle.code}});
   tp::PrefStore::Current().SetString(kKey, list.dump());
+  ++revision_;
 }
 
 }  // namespace editor

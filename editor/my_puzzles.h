@@ -2,6 +2,7 @@
 // "My puzzles": the puzzles a player made or saved from a code, by name, kept in the player's
 // preference store under "myPuzzles" as a JSON list of {"name", "code"}.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,12 @@ class MyPuzzles {
   // The name as it is stored (spaces trimmed), or nothing with a message in `error`.
   static std::optional<std::string> CheckName(const std::string& name, std::string& error);
 
+  // Counts the changes this run made, so that a screen can tell when to look again.
+  static uint64_t Revision() { return revision_; }
+
  private:
   static void Store(const std::vector<SavedPuzzle>& puzzles);
+  static inline uint64_t revision_ = 0;
 };
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "editor/made_packs.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -155,8 +156,10 @@ bool StateLevelComplete::ChooseVariant(bool tutorial) {
   // The finished flag is set only when pack selection next looks at the pack, so the solve of a
   // pack's last level still earns its star and coins.
   const GameController* controller = GameController::instance();
-  const bool isPackFinished =
-      controller != nullptr && controller->packData != nullptr && GameData1::IsPackFinish(controller->packData->id);
+  // Made puzzles earn neither stars nor coins: they show as a finished pack's level does.
+  const bool isPackFinished = controller != nullptr && controller->packData != nullptr &&
+                              (GameData1::IsPackFinish(controller->packData->id) ||
+                               editor::IsMadePuzzlePack(controller->packData->id));
   SetShown(NonRewardPart, isPackFinished);
   SetShown(RewardPart, !isPackFinished);
   SetShown(IMovingStar ? &IMovingStar->node() : nullptr, !isPackFinished);
