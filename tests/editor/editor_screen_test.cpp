@@ -1,0 +1,129 @@
+// The editor and made puzzles, driven through the harness as a player would.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/game_fixture.h"
+
+namespace tp::testing {
+namespace {
+
+class EditorScreenTest : public GameFixture {
+ protected:
+  void Start() {
+    Launch([](PrefStore& store) {
+      store.SetInt("firstSplash", 0);
+      store.SetInt("finishTut", 1);
+    });
+    Script("wait 4");
+  }
+  nlohmann::json Snapshot() { return runner->Snapshot(); }
+  // A plus through a 10 × 10 board: row 2 and column 4.
+  void DrawPlus() { Script("dragcells 0 2 9 2\ndragcells 4 0 4 9"); }
+  bool Warned(const std::string& text) {
+    const nlohmann::json shot = Snapshot();
+    for (const auto& warning : shot["warnings"])
+      if (warning.get<std::string>().find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(EditorScreenTest, DrawSaveCopyTheCodeAndPlayItInAFreshDataFolder) {
+  Start();
+  Script("press MakerCard.OnCreateClicked\nwait 1");
+  DrawPlus();
+  nlohmann::json editor = Snapshot()["editor"];
+  EXPECT_EQ(editor["verdict"], "unique");
+  EXPECT_EQ(editor["width"], 10);
+  Script("press StateEditor.OnSaveClicked\npress StateEditor.OnCopyCodeClicked");
+  const std::string code = backend->record().clipboard;
+  EXPECT_EQ(code, editor["code"]);
+  Script("press CurrencyOverlay.OnBackClicked\nwait 1");
+  nlohmann::json packs = Snapshot()["packs"];
+  EXPECT_EQ(packs.back()["id"], "mine");
+  EXPECT_EQ(packs.back()["progress"], "0/1");
+
+  // Another player: a fresh data folder, nothing saved.
+  runner.reset();
+  app.reset();
+  std::filesystem::remove_all(dataDir);
+  Start();
+  ASSERT_NE(Snapshot()["packs"].back()["id"], "mine");
+  Script("code " + code);
+  nlohmann::json shot = Snapshot();
+  EXPECT_EQ(shot["screen"], "GAME");
+  EXPECT_EQ(shot["level"]["pack"], "shared");
+  EXPECT_EQ(shot["board"]["clues"]["rows"][2], nlohmann::json::array({10}));
+  EXPECT_EQ(shot["board"]["clues"]["columns"][4], nlohmann::json::array({10}));
+  DrawPlus();
+  Script("wait 3");
+  shot = Snapshot();
+  EXPECT_EQ(shot["screen"], "COMPLETE");
+  EXPECT_EQ(shot["complete"]["variant"], "noreward");  // no stars, no coins
+  Script("press StateLevelComplete.OnNextClicked\nwait 2");
+  shot = Snapshot();
+  EXPECT_EQ(shot["coins"], 100);
+  EXPECT_EQ(shot["stars"], 0);
+  Script("press MakerCard.OnSaveSharedClicked");
+  EXPECT_NE(Snapshot()["prefs"]["myPuzzles"].get<std::string>().find(code), std::string::npos);
+}
+
+TEST_F(EditorScreenTest, StrokesUndoRedoResizeAndTheDifferingSquares) {
+  Start();
+  Script("press MakerCard.OnCreateClicked\nwait 1\ntapcell 0 0\ntapcell 1 1");
+  nlohmann::json editor = Snapshot()["editor"];
+  EXPECT_EQ(editor["verdict"], "several");
+  EXPECT_EQ(editor["differs"], nlohmann::json::parse("[[0,0],[1,0],[0,1],[1,1]]"));
+  // A stroke that starts on a painted square erases.
+  Script("tapcell 1 1");
+  EXPECT_EQ(Snapshot()["editor"]["verdict"], "unique");
+  Script("press StateEditor.OnUndoClicked");
+  EXPECT_EQ(Snapshot()["editor"]["verdict"], "several");
+  Script("press StateEditor.OnRedoClicked\npress StateEditor.OnClearClicked");
+  EXPECT_EQ(Snapshot()["editor"]["verdict"], "empty");
+  Script("press StateEditor.OnWiderClicked\npress StateEditor.OnShorterClicked");
+  editor = Snapshot()["editor"];
+  EXPECT_EQ(editor["width"], 11);
+  EXPECT_EQ(editor["height"], 9);
+  EXPECT_EQ(Snapshot()["board"]["width"], 11);
+  // The erase pen erases whatever the stroke starts on.
+  Script("dragcells 0 0 5 0\npress StateEditor.OnPenClicked\ndragcells 2 0 3 0");
+  EXPECT_EQ(Snapshot()["editor"]["cells"].get<std::string>().substr(0, 11), "OO??OO?????");
+}
+
+TEST_F(EditorScreenTest, ImportCutsAtTheThresholdAndBadInputChangesNothing) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tessaplot-editor-import.png";
+  {  // the left half black, the right half mid-grey
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        auto* p = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + 4 * x;
+        p[0] = p[1] = p[2] = x < 50 ? 0 : 140;
+        p[3] = 255;
+      }
+    IMG_SavePNG(surface, file.c_str());
+    SDL_FreeSurface(surface);
+  }
+  Start();
+  Script("code hello");
+  EXPECT_EQ(Snapshot()["screen"], "PACKSELECTION");
+  Script("code hello");
+  EXPECT_TRUE(Warned("This is not a Tessaplot puzzle code"));
+
+  Script("import " + file.string());
+  nlohmann::json editor = Snapshot()["editor"];
+  EXPECT_EQ(editor["cells"].get<std::string>().substr(0, 10), "OOOOO?????");
+  Script("press StateEditor.OnDarkerClicked\npress StateEditor.OnDarkerClicked");
+  EXPECT_EQ(Snapshot()["editor"]["cells"].get<std::string>().substr(0, 10), "OOOOOOOOOO");
+  const std::string before = Snapshot()["editor"]["cells"];
+  Script("import " + (std::filesystem::temp_directory_path() / "no-such-picture.png").string());
+  EXPECT_TRUE(Warned("This file cannot be opened"));
+  EXPECT_EQ(Snapshot()["editor"]["cells"], before);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace tp::testing
