@@ -5,6 +5,7 @@
 
 #include "editor/my_puzzles.h"
 #include "editor/share_code.h"
+#include "platform/dropped_files.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/node.h"
@@ -88,6 +89,12 @@ void StateEditor::Awake() {
   trigger->Add(tp::PointerEventKind::Down, [this](tp::PointerEvent& e) { OnPointerDown(e); });
   trigger->Add(tp::PointerEventKind::Drag, [this](tp::PointerEvent& e) { OnPointerDrag(e); });
   trigger->Add(tp::PointerEventKind::Up, [this](tp::PointerEvent&) { StrokeUp(); });
+  // A picture dropped on the window while the editor shows is imported.
+  // The handler finds the editor anew each time: it outlives any one scene.
+  tp::DroppedFiles::SetHandler([](const std::string& path) {
+    const StateManager* states = StateManager::instance();
+    if (auto* editor = states ? dynamic_cast<StateEditor*>(states->CurrentState()) : nullptr) editor->ImportFile(path);
+  });
 }
 
 void StateEditor::OnEnter(bool isAnim) {
@@ -194,7 +201,7 @@ std::string StateEditor::Code() const { return editor::EncodeShareCode(picture_)
 
 // The desktop's file dialog is the harness's `import` for now; the page offers a file input.
 void StateEditor::OnImportClicked() {
-  ShowMessage("Drop a PNG or JPEG picture on the window", false);
+  ShowMessage("Drop a PNG or JPEG picture on the window to import it", false);
 }
 
 bool StateEditor::ImportFile(const std::string& file) {
