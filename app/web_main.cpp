@@ -14,6 +14,9 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "editor_screen/shared_code_opener.h"
+#include "platform/node.h"
+#include "platform/scene.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/haptics.h"
@@ -101,6 +104,12 @@ Options PageOptions() {
   return options;
 }
 
+// A link "…/index.html#p=CODE" opens the shared puzzle once pack selection shows.
+void OpenSharedLink(GameApp& app) {
+  const std::string code = emscripten_run_script_string("(location.hash.match(/^#p=([A-Za-z0-9_-]+)$/) || ['', ''])[1]");
+  if (!code.empty()) app.scene().root().AddChild("SharedCode").Add<SharedCodeOpener>().code = code;
+}
+
 void StartGame() {
   if (const sdl::Fonts& fonts = sdl::Fonts::Shared(); !fonts.ok()) {
     std::cerr << "tessaplot: cannot start: " << fonts.error() << "\n";
@@ -120,6 +129,7 @@ void StartGame() {
   System::SetService(&page.system);
   Haptics::SetService(&page.haptics);
   page.app->Start();
+  OpenSharedLink(*page.app);
   page.renderer = std::make_unique<sdl::SceneRenderer>(page.window.renderer(), sdl::Fonts::Shared());
   page.runner = std::make_unique<ScriptRunner>(*page.app, page.record);
   Log::Info("Tessaplot runs in the browser");

@@ -64,13 +64,14 @@ void BuildSizePicker(tp::Node& panel, StateEditor& s) {
 // The way back is the top bar's back control.
 void BuildTools(tp::Node& panel, StateEditor& s) {
   const float y = L::kToolsY;
-  s.undoButton = &IconButton(panel, "Undo", 110, y, "undo.svg", "StateEditor.OnUndoClicked", [&s] { s.OnUndoClicked(); });
-  tp::Button& redo = IconButton(panel, "Redo", 260, y, "undo.svg", "StateEditor.OnRedoClicked", [&s] { s.OnRedoClicked(); });
+  s.undoButton = &IconButton(panel, "Undo", 100, y, "undo.svg", "StateEditor.OnUndoClicked", [&s] { s.OnUndoClicked(); });
+  tp::Button& redo = IconButton(panel, "Redo", 240, y, "undo.svg", "StateEditor.OnRedoClicked", [&s] { s.OnRedoClicked(); });
   if (tp::Image* icon = ButtonIcon(redo)) icon->node().rect().localScale = {-1, 1};  // undo's arrow, turned
   s.redoButton = &redo;
-  tp::Button& pen = Secondary(panel, "Pen", 540, y, 300, "Paint", "StateEditor.OnPenClicked", [&s] { s.OnPenClicked(); });
+  tp::Button& pen = Secondary(panel, "Pen", 460, y, 260, "Paint", "StateEditor.OnPenClicked", [&s] { s.OnPenClicked(); });
   s.penText = ButtonLabel(pen);
-  Secondary(panel, "Clear", 870, y, 300, "Clear", "StateEditor.OnClearClicked", [&s] { s.OnClearClicked(); });
+  Secondary(panel, "Clear", 720, y, 220, "Clear", "StateEditor.OnClearClicked", [&s] { s.OnClearClicked(); });
+  IconButton(panel, "Share", 960, y, "share.svg", "StateEditor.OnShareClicked", [&s] { s.OnShareClicked(); });
 }
 
 void BuildSharing(tp::Node& panel, StateEditor& s) {
@@ -87,10 +88,10 @@ void BuildSharing(tp::Node& panel, StateEditor& s) {
 void BuildMore(tp::Node& panel, StateEditor& s) {
   const float y = L::kMoreY;
   tp::Node& row = Stretch(panel, "Threshold");
-  Secondary(row, "Lighter", 100, y, kSquareButton, "\xE2\x88\x92", "StateEditor.OnLighterClicked",
+  Secondary(row, "Lighter", 90, y, kSquareButton, "\xE2\x88\x92", "StateEditor.OnLighterClicked",
             [&s] { s.OnLighterClicked(); });
-  s.thresholdText = &Line(row, "Value", 300, y, 260, 36, palette::kInk);
-  Secondary(row, "Darker", 500, y, kSquareButton, "+", "StateEditor.OnDarkerClicked", [&s] { s.OnDarkerClicked(); });
+  s.thresholdText = &Line(row, "Value", 290, y, 250, 32, palette::kInk);
+  Secondary(row, "Darker", 490, y, kSquareButton, "+", "StateEditor.OnDarkerClicked", [&s] { s.OnDarkerClicked(); });
   s.thresholdRow = &row;
   Secondary(panel, "NextSaved", 770, y, 260, "My puzzles", "StateEditor.OnNextSavedClicked",
             [&s] { s.OnNextSavedClicked(); });

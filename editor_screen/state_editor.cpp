@@ -197,6 +197,10 @@ void StateEditor::OnCopyCodeClicked() {
   ShowMessage("Code copied", false);
 }
 
+void StateEditor::OnShareClicked() {
+  tp::System::Service().ShareText("Solve my Tessaplot puzzle: enter the code " + Code());
+}
+
 std::string StateEditor::Code() const { return editor::EncodeShareCode(picture_); }
 
 // The desktop's file dialog is the harness's `import` for now; the page offers a file input.

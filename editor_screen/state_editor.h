@@ -77,6 +77,8 @@ class StateEditor : public GameState {
   void OnClearClicked();
   void OnSaveClicked();
   void OnCopyCodeClicked();
+  // The share sheet where there is one (the desktop copies the text).
+  void OnShareClicked();
   void OnImportClicked();
   void OnNextSavedClicked();
   void OnDeleteClicked();

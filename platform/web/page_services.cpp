@@ -45,9 +45,15 @@ void PageSystem::SetClipboardText(const std::string& text) {
   }, text.c_str());
 }
 
+// The browser's share sheet where it has one; else the text goes to the clipboard.
 void PageSystem::ShareText(const std::string& text) {
   record_.ShareText(text);
-  SetClipboardText(text);
+  const bool shared = EM_ASM_INT({
+    if (!navigator.share) return 0;
+    navigator.share({text: UTF8ToString($0)}).catch(function() {});
+    return 1;
+  }, text.c_str());
+  if (!shared) SetClipboardText(text);
 }
 
 void PageHaptics::Impact(HapticImpact impact) {
