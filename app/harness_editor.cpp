@@ -20,6 +20,10 @@ StateEditor* ShownEditor() {
 
 }  // namespace
 
+void SettleEditorVerdict() {
+  if (StateEditor* editor = ShownEditor()) editor->SettledVerdict();
+}
+
 Grid* EditorBoard() {
   StateEditor* editor = ShownEditor();
   return editor ? editor->grid : nullptr;

@@ -17,6 +17,10 @@ void AddEditorSnapshot(nlohmann::json& snapshot);
 // A "mine" entry at the end of "packs" once My puzzles holds a puzzle.
 void AddMinePackSnapshot(nlohmann::json& snapshot);
 
+// Waits for the editor's verdict, as a player sees it a frame or two after a change: a script's
+// next press then meets the buttons the verdict sets (Save only for a fair picture).
+void SettleEditorVerdict();
+
 // The editor's board while the editor is the current screen, else nullptr.
 Grid* EditorBoard();
 

@@ -102,6 +102,7 @@ nlohmann::json ScriptRunner::Snapshot() {
 }
 
 bool ScriptRunner::Press(const std::string& handler, std::optional<int> nth, std::string& error) {
+  SettleEditorVerdict();
   bool anyShown = false;
   std::vector<Button*> buttons = ReachableButtons(app_.scene(), handler, anyShown);
   if (nth) {

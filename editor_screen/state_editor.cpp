@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "editor/made_packs.h"
 #include "editor/my_puzzles.h"
 #include "editor/share_code.h"
 #include "platform/dropped_files.h"
@@ -13,6 +14,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "progress/game_data.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
 #include "puzzle/grid.h"
@@ -42,6 +44,13 @@ tp::Picture AsBoardPicture(const editor::EditorPicture& picture) {
     for (int x = 0; x < picture.width; ++x)
       out.pixels.push_back(picture.At(x, y) ? tp::Color{0, 0, 0, 1} : tp::Color{1, 1, 1, 1});
   return out;
+}
+
+// An attempt saved at a puzzle of My puzzles belongs to its place in the list: from a changed or
+// deleted puzzle on, the places hold other pictures now.
+void ForgetAttemptsFrom(size_t index) {
+  const size_t count = editor::MyPuzzles::List().size() + 1;
+  for (size_t i = index; i < count; ++i) GameData1::SaveGame(editor::kMinePackId, static_cast<int>(i), "");
 }
 
 std::string Percent(float value) { return std::to_string(static_cast<int>(value * 100.0f + 0.5f)) + " %"; }
@@ -188,6 +197,7 @@ void StateEditor::OnSaveClicked() {
     ShowMessage(error, true);
     return;
   }
+  ForgetAttemptsFrom(*savedIndex_);
   ShowMessage("Saved as \"" + name + "\" in My puzzles", false);
   UpdateButtons();
 }
@@ -246,6 +256,7 @@ void StateEditor::OnNextSavedClicked() {
 void StateEditor::OnDeleteClicked() {
   if (!savedIndex_) return;
   editor::MyPuzzles::Delete(*savedIndex_);
+  ForgetAttemptsFrom(*savedIndex_);
   savedIndex_.reset();
   ShowMessage("Deleted from My puzzles", false);
   UpdateButtons();

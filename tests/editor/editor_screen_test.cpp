@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/my_puzzles.h"
 #include "tests/support/game_fixture.h"
 
 namespace tp::testing {
@@ -92,6 +93,35 @@ TEST_F(EditorScreenTest, StrokesUndoRedoResizeAndTheDifferingSquares) {
   // The erase pen erases whatever the stroke starts on.
   Script("dragcells 0 0 5 0\npress StateEditor.OnPenClicked\ndragcells 2 0 3 0");
   EXPECT_EQ(Snapshot()["editor"]["cells"].get<std::string>().substr(0, 11), "OO??OO?????");
+}
+
+TEST_F(EditorScreenTest, OnlyFairPicturesAreSavedAndSavedOnesAreEditedAndDeleted) {
+  Start();
+  Script("press MakerCard.OnCreateClicked\nwait 1\ntapcell 0 0\ntapcell 1 1");
+  const auto reachable = [this](const std::string& handler) {
+    const nlohmann::json shot = Snapshot();
+    for (const auto& button : shot["buttons"])
+      if (button["handler"] == handler) return true;
+    return false;
+  };
+  EXPECT_FALSE(reachable("StateEditor.OnSaveClicked"));  // several solutions
+  EXPECT_FALSE(reachable("StateEditor.OnDeleteClicked"));  // nothing saved is open
+  Script("press StateEditor.OnClearClicked");
+  DrawPlus();
+  // Saving again saves the same puzzle; a second one starts from Create.
+  Script("press StateEditor.OnSaveClicked\npress StateEditor.OnSaveClicked\npress CurrencyOverlay.OnBackClicked\nwait 1");
+  Script("press MakerCard.OnCreateClicked\nwait 1\ntapcell 0 0\npress StateEditor.OnSaveClicked");
+  ASSERT_EQ(editor::MyPuzzles::List().size(), 2u);
+  // The first saved one opens for editing; saving replaces it under its name.
+  Script("press StateEditor.OnNextSavedClicked");
+  EXPECT_EQ(Snapshot()["editor"]["cells"].get<std::string>().substr(20, 10), "OOOOOOOOOO");
+  Script("tapcell 0 0\npress StateEditor.OnSaveClicked");
+  ASSERT_EQ(editor::MyPuzzles::List().size(), 2u);
+  EXPECT_EQ(editor::MyPuzzles::List()[0].name, "My puzzle 1");
+  EXPECT_EQ(editor::MyPuzzles::List()[0].code, Snapshot()["editor"]["code"]);
+  Script("press StateEditor.OnDeleteClicked");
+  ASSERT_EQ(editor::MyPuzzles::List().size(), 1u);
+  EXPECT_EQ(editor::MyPuzzles::List()[0].name, "My puzzle 2");
 }
 
 TEST_F(EditorScreenTest, ImportCutsAtTheThresholdAndBadInputChangesNothing) {
