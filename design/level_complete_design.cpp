@@ -198,6 +198,7 @@ void BuildLowerPanel(tp::Node& screen, StateLevelComplete& state) {
   ShadowedCard(panel);
   BuildRewardPart(panel, state);
   state.NonRewardPart = &BuildContinuePart(panel, state, "NonRewardPart", "Solved again!");
+  state.NonRewardCaption = state.NonRewardPart->Find("Caption")->Get<tp::Text>();
   state.TutorialPart = &BuildContinuePart(panel, state, "TutorialPart", "Your first picture!");
 }
 

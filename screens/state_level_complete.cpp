@@ -157,9 +157,11 @@ bool StateLevelComplete::ChooseVariant(bool tutorial) {
   // pack's last level still earns its star and coins.
   const GameController* controller = GameController::instance();
   // Made puzzles earn neither stars nor coins: they show as a finished pack's level does.
-  const bool isPackFinished = controller != nullptr && controller->packData != nullptr &&
-                              (GameData1::IsPackFinish(controller->packData->id) ||
-                               editor::IsMadePuzzlePack(controller->packData->id));
+  const bool madePuzzle = controller != nullptr && controller->packData != nullptr &&
+                          editor::IsMadePuzzlePack(controller->packData->id);
+  const bool isPackFinished = madePuzzle || (controller != nullptr && controller->packData != nullptr &&
+                                             GameData1::IsPackFinish(controller->packData->id));
+  if (NonRewardCaption) NonRewardCaption->text = madePuzzle ? "Solved!" : "Solved again!";
   SetShown(NonRewardPart, isPackFinished);
   SetShown(RewardPart, !isPackFinished);
   SetShown(IMovingStar ? &IMovingStar->node() : nullptr, !isPackFinished);
@@ -327,6 +329,7 @@ void StateLevelComplete::RemapReferences(const tp::CloneMap& map) {
   map.Remap(Name);
   map.Remap(RewardPart);
   map.Remap(NonRewardPart);
+  map.Remap(NonRewardCaption);
   map.Remap(TutorialPart);
   map.Remap(PrizeText);
   map.Remap(IMovingStar);

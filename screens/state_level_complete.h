@@ -42,6 +42,8 @@ class StateLevelComplete : public GameState {
   tp::Text* Name = nullptr;
   tp::Node* RewardPart = nullptr;
   tp::Node* NonRewardPart = nullptr;
+  // Its caption: a finished pack's level is solved again; a made puzzle is simply solved.
+  tp::Text* NonRewardCaption = nullptr;
   tp::Node* TutorialPart = nullptr;
   tp::Text* PrizeText = nullptr;
   tp::Image* IMovingStar = nullptr;

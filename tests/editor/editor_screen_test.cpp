@@ -153,6 +153,13 @@ TEST_F(EditorScreenTest, ImportCutsAtTheThresholdAndBadInputChangesNothing) {
   EXPECT_TRUE(Warned("This file cannot be opened"));
   EXPECT_EQ(Snapshot()["editor"]["cells"], before);
   std::filesystem::remove(file);
+
+  // "Enter code" takes the code the player copied.
+  Script("press StateEditor.OnCopyCodeClicked\npress CurrencyOverlay.OnBackClicked\nwait 1\npress MakerCard.OnEnterCodeClicked");
+  const nlohmann::json shot = Snapshot();
+  EXPECT_EQ(shot["screen"], "GAME");
+  EXPECT_EQ(shot["level"]["pack"], "shared");
+  EXPECT_EQ(shot["board"]["width"], 10);
 }
 
 }  // namespace
