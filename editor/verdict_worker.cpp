@@ -34,8 +34,12 @@ void VerdictWorker::Judge(const EditorPicture& picture) {
 #ifdef __EMSCRIPTEN__
 void VerdictWorker::Run() {}
 
+// A sparse 30 × 30 picture can take the solver tens of milliseconds: while the picture changes
+// every frame (a stroke under way) it waits, and is judged on the first frame without a change.
 std::optional<VerdictResult> VerdictWorker::Ready() {
-  if (waiting_) {
+  const bool changedSinceLastFrame = handedOver_ != seenByFrame_;
+  seenByFrame_ = handedOver_;
+  if (waiting_ && !changedSinceLastFrame) {
     result_ = JudgePicture(*std::exchange(waiting_, std::nullopt));
     judged_ = handedOver_;
     fresh_ = true;
@@ -46,7 +50,12 @@ std::optional<VerdictResult> VerdictWorker::Ready() {
 }
 
 VerdictResult VerdictWorker::Wait() {
-  Ready();
+  if (waiting_) {
+    result_ = JudgePicture(*std::exchange(waiting_, std::nullopt));
+    judged_ = handedOver_;
+    busy_.End();
+  }
+  fresh_ = false;
   return result_;
 }
 #else

@@ -2,7 +2,7 @@
 // Judges pictures away from the frame loop: the screen hands over each new picture and picks the
 // verdict up on a later frame. Only the newest picture matters; one handed over while the solver
 // is busy replaces any still waiting. Where there are no threads (the page), the picture is
-// judged when its verdict is first asked for, which a 30 × 30 board keeps within a frame.
+// judged on the first frame it is not replaced by another, so that a stroke stays smooth.
 
 #include <condition_variable>
 #include <cstdint>
@@ -43,6 +43,8 @@ class VerdictWorker {
   tp::BackgroundWork::Ticket busy_;
 #ifndef __EMSCRIPTEN__
   std::thread thread_;
+#else
+  uint64_t seenByFrame_ = 0;  // pictures handed over when the frame last asked
 #endif
 };
 
