@@ -213,9 +213,9 @@ void StateEditor::OnShareClicked() {
 
 std::string StateEditor::Code() const { return editor::EncodeShareCode(picture_); }
 
-// The desktop's file dialog is the harness's `import` for now; the page offers a file input.
+// The page offers its file input; on the desktop a picture is dropped on the window.
 void StateEditor::OnImportClicked() {
-  ShowMessage("Drop a PNG or JPEG picture on the window to import it", false);
+  if (!tp::System::Service().PickPictureFile()) ShowMessage("Drop a PNG or JPEG picture on the window to import it", false);
 }
 
 bool StateEditor::ImportFile(const std::string& file) {

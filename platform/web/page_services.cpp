@@ -56,6 +56,24 @@ void PageSystem::ShareText(const std::string& text) {
   if (!shared) SetClipboardText(text);
 }
 
+// The page's file input: the chosen file is written into the page's file system and imported as
+// the harness's `import` does.
+bool PageSystem::PickPictureFile() {
+  EM_ASM({
+    const input = document.createElement("input");
+    input.type = "file";
+    input.accept = "image/png,image/jpeg";
+    input.onchange = async function() {
+      const file = input.files && input.files[0];
+      if (!file) return;
+      FS.writeFile("/tmp/picked-picture", new Uint8Array(await file.arrayBuffer()));
+      Module.ccall("tessaplot_command", "number", ["string"], ["import /tmp/picked-picture"]);
+    };
+    input.click();
+  });
+  return true;
+}
+
 void PageHaptics::Impact(HapticImpact impact) {
   record_.Impact(impact);
   const int millis = impact == HapticImpact::Medium ? 20 : 10;
