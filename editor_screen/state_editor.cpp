@@ -331,7 +331,7 @@ void StateEditor::ShowBoard() {
   // A drawing's clues are plain numbers: no line reads as solved.
   for (CellBlock* line : grid->columns)
     if (line->background) line->background->color = grid->IncompleteBackgroundColor;
-  if (verdict_.verdict == editor::Verdict::Several) ShowVerdict(verdict_);
+  // The squares' set-up cleared the marks of differing squares: the new verdict brings its own.
 }
 
 void StateEditor::ShowVerdict(const editor::VerdictResult& result) {
