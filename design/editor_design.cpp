@@ -7,6 +7,7 @@
 #include "design/pack_selection_design.h"
 #include "design/palette.h"
 #include "design/widgets.h"
+#include "editor_screen/editor_keyboard.h"
 #include "editor_screen/maker_card.h"
 #include "editor_screen/state_editor.h"
 #include "platform/node.h"
@@ -100,6 +101,13 @@ void BuildMore(tp::Node& panel, StateEditor& s) {
   if (tp::Text* label = ButtonLabel(*s.deleteButton)) label->color = palette::kHeartRed;
 }
 
+// The keys' cursor: the game board's outline over one square.
+void BuildKeyboardCursor(tp::Node& canvas, StateEditor& s) {
+  auto& keys = canvas.Add<EditorKeyboard>();
+  keys.editor = &s;
+  keys.cursor = &BuildSquareCursor(*s.grid);
+}
+
 }  // namespace
 
 StateEditor& BuildEditorScreen(tp::Node& main) {
@@ -117,6 +125,7 @@ StateEditor& BuildEditorScreen(tp::Node& main) {
   BuildTools(panel, screen);
   BuildSharing(panel, screen);
   BuildMore(panel, screen);
+  BuildKeyboardCursor(canvas, screen);
   screen.verdictGood = palette::kSuccess;
   screen.verdictDeep = palette::kAccentDark;
   screen.verdictWarn = palette::kHeartRed;

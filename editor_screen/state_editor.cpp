@@ -278,12 +278,12 @@ void StateEditor::OnPointerDrag(tp::PointerEvent& event) {
   StrokeMove(SquareAt(event.position));
 }
 
-void StateEditor::StrokeDown(tp::Vec2i square) {
+void StateEditor::StrokeDown(tp::Vec2i square, bool erase) {
   stroking_ = false;
   if (!picture_.Contains(square.x, square.y)) return;
   RememberForUndo();
   stroking_ = true;
-  strokePaints_ = !erasePen_ && !picture_.At(square.x, square.y);
+  strokePaints_ = !erase && !erasePen_ && !picture_.At(square.x, square.y);
   strokeStart_ = strokeLast_ = square;
   strokeAxis_ = 0;
   Paint(square);

@@ -93,8 +93,9 @@ class StateEditor : public GameState {
   const editor::EditorPicture& Picture() const { return picture_; }
   editor::VerdictResult SettledVerdict();
   std::string Code() const;
-  // A square tapped with the current pen (keyboard and harness use the strokes below).
-  void StrokeDown(tp::Vec2i square);
+  // Strokes from the pointer and the keys: one starts on a square (with `erase`, erasing
+  // whatever the pen), follows a row or column, and ends.
+  void StrokeDown(tp::Vec2i square, bool erase = false);
   void StrokeMove(tp::Vec2i square);
   void StrokeUp();
 

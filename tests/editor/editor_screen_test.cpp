@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/my_puzzles.h"
+#include "platform/input.h"
 #include "tests/support/game_fixture.h"
 
 namespace tp::testing {
@@ -93,6 +94,27 @@ TEST_F(EditorScreenTest, StrokesUndoRedoResizeAndTheDifferingSquares) {
   // The erase pen erases whatever the stroke starts on.
   Script("dragcells 0 0 5 0\npress StateEditor.OnPenClicked\ndragcells 2 0 3 0");
   EXPECT_EQ(Snapshot()["editor"]["cells"].get<std::string>().substr(0, 11), "OO??OO?????");
+}
+
+TEST_F(EditorScreenTest, KeysMoveACursorAndStrokeAsOnTheGameBoard) {
+  Start();
+  Script("press MakerCard.OnCreateClicked\nwait 1");
+  const auto key = [this](Key k, KeyModifiers modifiers = {}) {
+    Input::PressKey(k, modifiers);
+    Script("frames 1");
+  };
+  key(Key::Right);  // shows the cursor on (0, 0)
+  key(Key::Right);
+  key(Key::Space);  // paints (1, 0)
+  key(Key::Right, {.shift = true});
+  key(Key::Right, {.shift = true});  // the stroke runs on to (3, 0)
+  key(Key::Down);
+  key(Key::X);  // erases (3, 1): already empty
+  key(Key::Up);
+  key(Key::X);  // erases (3, 0)
+  EXPECT_EQ(Snapshot()["editor"]["cells"].get<std::string>().substr(0, 10), "?OO???????");
+  key(Key::Z, {.ctrl = true});
+  EXPECT_EQ(Snapshot()["editor"]["cells"].get<std::string>().substr(0, 10), "?OOO??????");
 }
 
 TEST_F(EditorScreenTest, OnlyFairPicturesAreSavedAndSavedOnesAreEditedAndDeleted) {
