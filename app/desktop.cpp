@@ -50,6 +50,12 @@ void WakeUpForPostedWork() {
   SDL_PushEvent(&wake);
 }
 
+// The canvas takes the window's shape, also after the player resizes it.
+void FitCanvasToWindow(GameApp& app, const sdl::Window& window) {
+  const Vec2 size = window.PointSize();
+  app.scene().FitCanvasToScreen(size.x, size.y);
+}
+
 // Frames until the window closes. Away (minimised), the game does not run, as on a phone.
 void RunLoop(GameApp& app, sdl::Window& window) {
   MainThread::SetWakeUp(&WakeUpForPostedWork);
@@ -68,7 +74,8 @@ void RunLoop(GameApp& app, sdl::Window& window) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_WINDOWEVENT) watch.ForceDraw();  // exposed, resized, shown again
-      switch (translator.Translate(event, window.PointLetterbox(), window.PointSize())) {
+      FitCanvasToWindow(app, window);
+      switch (translator.Translate(event, window.PointLetterbox(app.scene().canvasSize()), window.PointSize())) {
         case sdl::AppSignal::Background: app.SetInBackground(true); break;
         case sdl::AppSignal::Foreground:
           app.SetInBackground(false);
@@ -131,6 +138,7 @@ int RunDesktop(const Options& options) {
         Audio::SetDevice(sound.get());
         System::SetService(&system);
         Haptics::SetService(&haptics);
+        FitCanvasToWindow(app, window);
         app.Start();
         RunLoop(app, window);
       }

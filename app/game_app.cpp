@@ -12,6 +12,7 @@
 #include "platform/main_thread.h"
 #include "platform/resources.h"
 #include "platform/sdl/fonts.h"
+#include "presentation/ui_shifter.h"
 
 namespace tp {
 
@@ -29,6 +30,8 @@ GameApp::GameApp(const Options& options) : options_(options) {
   Time::Reset();
   Input::Reset();
   Scene::SetCurrent(&scene_);
+  scene_.FitCanvasToScreen(static_cast<float>(options_.screen.width), static_cast<float>(options_.screen.height));
+  SetSafeArea({.top = options_.safeTop, .bottom = options_.safeBottom});
   sdl::MeasureDigitsWithSharedFonts();  // both backends draw text with the same fonts
 }
 
@@ -40,6 +43,12 @@ GameApp::~GameApp() {
   if (Scene::Current() == &scene_) Scene::SetCurrent(nullptr);
   PrefStore::SetCurrent(nullptr);
   Log::OpenFile({});
+}
+
+void GameApp::SetSafeArea(const SafeArea& area) {
+  scene_.SetSafeArea(area);
+  const float height = scene_.canvasSize().y;
+  UIShifter::SetScreenArea({height, height - area.top - area.bottom});
 }
 
 void GameApp::Start() {

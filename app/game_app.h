@@ -28,6 +28,9 @@ class GameApp {
   // The app ends: as a phone does, it first goes to the background, so nothing is lost.
   void Quit();
 
+  // What a cut-out or a home indicator covers (design units); the cut-out shifter reads it.
+  void SetSafeArea(const SafeArea& area);
+
   Scene& scene() { return scene_; }
   PrefStore& prefs() { return *prefs_; }
   const Options& options() const { return options_; }

@@ -3,6 +3,7 @@
 #include "app/harness_board.h"
 #include "app/harness_editor.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/game_app.h"
@@ -13,6 +14,7 @@
 #include "platform/scene.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "play/board_zoom.h"
 #include "play/game_controller.h"
 #include "play/state_game.h"
 #include "puzzle/cell.h"
@@ -91,13 +93,47 @@ nlohmann::json FrameField(const Grid& grid) {
           {"height", ScriptUnits(bottomRight.y - topLeft.y)}};
 }
 
+// The zoom and the squares of which some part shows.
+nlohmann::json ViewField(const Grid& grid) {
+  BoardView whole;
+  whole.squares = grid.size;
+  const auto* zoom = grid.node().Get<BoardZoom>();
+  const BoardView& view = zoom ? zoom->View() : whole;
+  const Vec2i first = view.FirstVisible(), count = view.VisibleCount();
+  return {{"zoom", std::round(static_cast<double>(view.zoom) * 1000.0) / 1000.0},
+          {"column", first.x},
+          {"row", first.y},
+          {"columns", count.x},
+          {"rows", count.y}};
+}
+
 }  // namespace
 
-std::optional<Vec2> BoardCellCenter(int x, int y) {
+std::optional<Vec2> BoardCellCenter(int x, int y, std::string* why) {
   Scene* scene = Scene::Current();
   Grid* grid = scene ? BoardWithPuzzle(*scene) : nullptr;
-  if (grid == nullptr || !grid->node().activeInHierarchy() || !grid->HasCell({x, y})) return std::nullopt;
+  const std::string square = "board square " + std::to_string(x) + " " + std::to_string(y);
+  if (grid == nullptr || !grid->node().activeInHierarchy() || !grid->HasCell({x, y})) {
+    if (why) *why = "no " + square + " is shown";
+    return std::nullopt;
+  }
+  if (const auto* zoom = grid->node().Get<BoardZoom>()) {
+    if (auto centre = zoom->VisibleCentre({x, y})) return centre;
+    const BoardView& view = zoom->View();
+    const Vec2i first = view.FirstVisible(), count = view.VisibleCount();
+    if (why)
+      *why = square + " is not in view (columns " + std::to_string(first.x) + "-" + std::to_string(first.x + count.x - 1) +
+             ", rows " + std::to_string(first.y) + "-" + std::to_string(first.y + count.y - 1) + " show)";
+    return std::nullopt;
+  }
   return grid->rect().TransformPoint(grid->GetPosByCoord({x, y}));
+}
+
+std::optional<Vec2> BoardViewCentre() {
+  Scene* scene = Scene::Current();
+  Grid* grid = scene ? BoardWithPuzzle(*scene) : nullptr;
+  if (grid == nullptr || !grid->node().activeInHierarchy() || grid->GridRectTransform == nullptr) return std::nullopt;
+  return grid->GridRectTransform->WorldRect().Center();
 }
 
 bool ShowPuzzleFile(GameApp& app, const std::filesystem::path& file, std::string& error) {
@@ -159,6 +195,7 @@ std::optional<nlohmann::json> BoardSnapshot(Scene& scene) {
       {"marked", {{"columns", LineField(*grid, false, marks)}, {"rows", LineField(*grid, true, marks)}}},
       {"complete", {{"columns", LineField(*grid, false, complete)}, {"rows", LineField(*grid, true, complete)}}},
       {"frame", FrameField(*grid)},
+      {"view", ViewField(*grid)},
       {"highlight", highlight},
       {"stroke", stroke ? controller->StrokeLength() : 0},
   };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/script_runner.h"
+#include "design/buttons.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/node.h"
@@ -74,8 +75,13 @@ nlohmann::json ButtonsSnapshot(Scene& scene) {
   nlohmann::json list = nlohmann::json::array();
   for (Button* button : buttons) {
     const Vec2 centre = CanvasToScript(button->rect().WorldRect().Center());
+    const Rect touch = design::TouchRect(*button);
     for (const std::string& handler : button->HandlerNames())
-      list.push_back({{"handler", handler}, {"x", ScriptUnits(centre.x)}, {"y", ScriptUnits(centre.y)}});
+      list.push_back({{"handler", handler},
+                      {"x", ScriptUnits(centre.x)},
+                      {"y", ScriptUnits(centre.y)},
+                      {"width", ScriptUnits(touch.width)},
+                      {"height", ScriptUnits(touch.height)}});
   }
   return list;
 }

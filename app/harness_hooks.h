@@ -12,8 +12,11 @@ namespace tp {
 
 class GameApp;
 
-// Centre of board square (x, y) in canvas units (y up), when a board with that square is shown.
-std::optional<Vec2> BoardCellCenter(int x, int y);
+// Centre of board square (x, y) in canvas units (y up), when a board with that square is shown;
+// on a zoomed board the centre of the part in view. Otherwise `why` says what is amiss.
+std::optional<Vec2> BoardCellCenter(int x, int y, std::string* why = nullptr);
+// The board's view, for `pinch` and `pan`: its centre in canvas units, when a board shows.
+std::optional<Vec2> BoardViewCentre();
 
 // Developer command: shows a picture file as a board on the game screen. False with a message
 // when it cannot.

@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "design/board_design.h"
 #include "design/currency_overlay_design.h"
+#include "design/daily_card_design.h"
 #include "design/debug_label_design.h"
 #include "design/editor_design.h"
 #include "design/failure_popups_design.h"
@@ -34,7 +35,9 @@
 #include "platform/scene.h"
 #include "platform/scene_loading.h"
 #include "platform/ui.h"
+#include "play/board_zoom.h"
 #include "play/game_controller.h"
+#include "play/keyboard_play.h"
 #include "play/state_game.h"
 #include "play/stroke_marker.h"
 #include "presentation/pool_manager.h"
@@ -104,6 +107,11 @@ StateGame& BuildGameScreen(Node& main) {
   controller.TutorialLevel = TutorialPicture("TutorialLevel Ice Cube.png");
   controller.TutorialResult = TutorialPicture("TutorialResult Ice Cube.png");
   design::BuildStrokeMarker(*grid).controller = &controller;
+  if (auto* zoom = grid->node().Get<BoardZoom>()) {
+    zoom->controller = &controller;
+    zoom->keyboard = screen.Get<KeyboardPlay>();
+    controller.boardZoom = zoom;
+  }
 
   // Every square reports to the play controller; copies of the template keep the binding.
   grid->cellTemplate->onUpdated.push_back([](Cell& cell) {
@@ -194,9 +202,10 @@ Node& BuildMainContent(Node& root, const Options& options, const PackManifest& m
   Node& managers = main.AddChild("Managers");
   auto& tutorial = managers.AddChild("TutorialController").Add<TutorialController>();
   managers.AddChild("GameServiceMgr").Add<GameServiceMgr>();
-  tutorial.ButtonPenMode = game.node().Find("Panel/SwitchHolder/PenMode");
+  tutorial.ButtonPenMode = game.node().Find("Safe/Panel/SwitchHolder/PenMode");
   design::BuildTutorialOverlay(main, tutorial, *controller.grid);
   const design::PackSelectionScreen packScreen = design::BuildPackSelection(main);
+  design::BuildDailyPuzzle(managers, packScreen.cards);  // the first card, before the packs'
   design::BuildPromotions(packScreen.screen.node(), packScreen.screen);
   LevelSelection& levelScreen = design::BuildLevelSelection(main);
   // A catalogue that cannot be read leaves an empty pack screen.
@@ -263,6 +272,7 @@ void BuildMainScene(Scene& scene, const Options& options) {
 
   const std::filesystem::path& catalogue = PackManifest::CatalogueFolder();
   const PackManifest manifest = PackManifest::Read(catalogue).value_or(PackManifest{catalogue, {}});
+  scene.barColor = design::palette::kPaper;  // the page's colour: bars never show black
   Node& main = BuildMainContent(scene.root(), options, manifest);
   Node& splash = design::BuildSplash(scene.root()).node();
   // Over the splash and every screen: the splash's privacy link may need the note too.

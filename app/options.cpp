@@ -27,17 +27,21 @@ const char* const kUsage =
     "                            portrait 9:16 size that fits the display's usable area, centred)\n"
     "  --fullscreen              start full screen; F11 switches between full screen and the window\n"
     "  --screen WxH              headless: the screen's size in pixels (1080x1920 by default), where\n"
-    "                            screenshots are drawn; the game is letterboxed on it as in a window\n"
+    "                            screenshots are drawn; the canvas takes its shape as in a window\n"
+    "  --safe-area T,B           headless: a cut-out's inset at the top and a home indicator's at\n"
+    "                            the bottom, in design units (0,0 by default)\n"
     "  --help                    print this text\n"
     "keys in the window: Escape is the back key; arrows move a cursor square, Space writes on it\n"
     "with the chosen pen, X crosses it, Shift+arrows carry the stroke on, Tab switches the pen,\n"
-    "H toggles hint mode, Ctrl+Z undoes (classic mode), F11 switches full screen\n"
+    "H toggles hint mode, Ctrl+Z undoes (classic mode), F11 switches full screen; Ctrl+wheel and\n"
+    "+ / - zoom the board, the wheel scrolls it (Shift: sideways), 0 shows the whole board\n"
     "script commands, one a line (# starts a comment; points in design units of the 1080 x 1920\n"
     "canvas, origin top left, y down; squares as column and row from the top left):\n"
     "  wait S | frames N | tap X Y | down X Y | move X Y | up X Y | tapcell X Y\n"
     "  dragcells X1 Y1 X2 Y2 | press Class.Handler [N] | level PACKID INDEX | key BACK|F|S|A\n"
     "  background | foreground | setpref KEY VALUE | dump FILE | expect FIELD VALUE\n"
     "  screenshot FILE | puzzle FILE | utc YYYY-MM-DDTHH:MM:SSZ | quit\n"
+    "  pinch X Y FACTOR | pan DX DY   two fingers zoom / move the board's view\n"
     "  network on|off   internet reachability for the requests started afterwards\n"
     "  ads load|unload|watch|close|fail|click|late-reward\n"
     "                   drive the house-ads network: a video ready or gone, the shown video\n"
@@ -94,11 +98,27 @@ std::optional<std::pair<std::string, std::string>> ParseSetting(std::string_view
   return std::pair{std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
 }
 
+// "T,B": the safe area's insets from the top and the bottom, in whole design units.
+bool ParseSafeArea(std::string_view text, Options& options, std::string& error) {
+  const size_t comma = text.find(',');
+  int top = -1, bottom = -1;
+  const bool ok = comma != std::string_view::npos && ParseInt(text.substr(0, comma), top) &&
+                  ParseInt(text.substr(comma + 1), bottom) && top >= 0 && bottom >= 0 && top < 1000 && bottom < 1000;
+  if (!ok) {
+    error = "--safe-area needs T,B: the insets at the top and the bottom in design units, not " + std::string(text);
+    return false;
+  }
+  options.safeTop = static_cast<float>(top);
+  options.safeBottom = static_cast<float>(bottom);
+  return true;
+}
+
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options options;
   bool screenGiven = false;
+  bool safeAreaGiven = false;
   options.assets = DefaultAssetsDir(argc > 0 ? argv[0] : "tessaplot");
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -142,6 +162,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         options.screen = *size;
         screenGiven = true;
       }
+    } else if (arg == "--safe-area") {
+      const char* v = value();
+      if (!v) return std::nullopt;
+      if (!ParseSafeArea(v, options, error)) return std::nullopt;
+      safeAreaGiven = true;
     } else if (arg == "--setting") {
       const char* v = value();
       if (!v) return std::nullopt;
@@ -172,6 +197,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (!options.headless && screenGiven) {
     error = "--screen runs only with --headless; the window takes --window WxH";
+    return std::nullopt;
+  }
+  if (!options.headless && safeAreaGiven) {
+    error = "--safe-area runs only with --headless";
     return std::nullopt;
   }
   if (!options.headless && !options.script.empty()) {

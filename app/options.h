@@ -37,6 +37,9 @@ struct Options {
   std::optional<ScreenSize> window;  // the window's size; none: the largest portrait fit of the display
   bool fullscreen = false;           // the window starts full screen
   ScreenSize screen{1080, 1920};     // the headless screen, where screenshots are drawn
+  // Headless: what a cut-out covers at the top and a home indicator at the bottom, design units.
+  float safeTop = 0.0f;
+  float safeBottom = 0.0f;
   // Overrides of entries of the settings file for this run, in command-line order.
   std::vector<std::pair<std::string, std::string>> settings;
 };

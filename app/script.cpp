@@ -21,7 +21,7 @@ const std::map<std::string, int> kArity = {
     {"up", 2},    {"tapcell", 2},    {"dragcells", 4},  {"press", -1},      {"key", 1},
     {"background", 0}, {"foreground", 0}, {"setpref", -1}, {"dump", -1},    {"screenshot", -1},
     {"expect", -1}, {"quit", 0},     {"puzzle", -1},    {"level", 2},      {"utc", 1},        {"settle", -1},    {"network", 1},
-    {"ads", 1},   {"code", -1},      {"import", -1},
+    {"ads", 1},   {"code", -1},      {"import", -1},    {"pinch", 3},      {"pan", 2},
 };
 
 std::string StripComment(const std::string& line) {
@@ -56,7 +56,8 @@ bool IsNumber(const std::string& word) {
 // Checks the words of commands whose words are numbers or known names.
 std::string CheckArguments(const ScriptCommand& c) {
   static const std::map<std::string, int> numeric = {{"wait", 1}, {"frames", 1}, {"tap", 2}, {"down", 2},
-                                                     {"move", 2}, {"up", 2},     {"tapcell", 2}, {"dragcells", 4}};
+                                                     {"move", 2}, {"up", 2},     {"tapcell", 2}, {"dragcells", 4},
+                                                     {"pinch", 3}, {"pan", 2}};
   if (auto it = numeric.find(c.name); it != numeric.end())
     for (const auto& a : c.args)
       if (!IsNumber(a)) return "'" + a + "' is not a number";

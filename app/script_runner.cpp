@@ -15,18 +15,24 @@
 #include "app/harness_hooks.h"
 #include "app/level_start.h"
 #include "platform/background_work.h"
+#include "platform/fingers.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/http.h"
 #include "platform/input.h"
 #include "platform/main_thread.h"
 #include "platform/prefs.h"
+#include "platform/scene.h"
 #include "platform/ui.h"
 
 namespace tp {
 
 namespace {
 
-constexpr float kCanvasHeight = 1920.0f;
+// Script points have y down from the canvas's top, canvas points y up from its bottom.
+float CanvasHeight() {
+  const Scene* scene = Scene::Current();
+  return scene ? scene->canvasSize().y : kDesignHeight;
+}
 
 float Number(const std::string& word) { return std::stof(word); }
 
@@ -38,10 +44,18 @@ std::string FormatSeconds(float seconds) {
   return text.str();
 }
 
+// The harness always has the developer keys, whatever the window or the page chose for the player.
+void PressKeyWithDeveloperKeys(Key key) {
+  const bool enabled = Input::DeveloperKeysEnabled();
+  Input::SetDeveloperKeysEnabled(true);
+  Input::PressKey(key);
+  Input::SetDeveloperKeysEnabled(enabled);
+}
+
 }  // namespace
 
-Vec2 ScriptToCanvas(float x, float y) { return {x, kCanvasHeight - y}; }
-Vec2 CanvasToScript(Vec2 canvasPoint) { return {canvasPoint.x, kCanvasHeight - canvasPoint.y}; }
+Vec2 ScriptToCanvas(float x, float y) { return {x, CanvasHeight() - y}; }
+Vec2 CanvasToScript(Vec2 canvasPoint) { return {canvasPoint.x, CanvasHeight() - canvasPoint.y}; }
 
 nlohmann::json ScriptUnits(float value) {
   const double tenths = std::round(static_cast<double>(value) * 10.0);
@@ -150,24 +164,64 @@ bool ScriptRunner::DragCells(int x1, int y1, int x2, int y2, std::string& error)
     error = "the squares must share a row or a column";
     return false;
   }
-  const auto start = BoardCellCenter(x1, y1);
-  const auto end = BoardCellCenter(x2, y2);
-  if (!start || !end) {
-    error = "no board square at one of the ends";
+  std::string why;
+  const auto start = BoardCellCenter(x1, y1, &why);
+  if (!start || !BoardCellCenter(x2, y2, &why)) {
+    error = why;
     return false;
   }
   Input::PointerDown(*start);
   Frames(1);
   const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
   const int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
+  std::optional<Vec2> point = start;
   for (int i = 1; i <= steps; ++i) {
-    const auto point = BoardCellCenter(x1 + dx * i, y1 + dy * i);
+    // Aimed afresh each frame: a stroke at the view's edge scrolls the view.
+    point = BoardCellCenter(x1 + dx * i, y1 + dy * i);
     if (!point) break;
     Input::PointerMove(*point);
     Frames(1);
   }
-  Input::PointerUp(*end);
+  Input::PointerUp(point ? *point : Input::PointerPosition());
   Frames(1);
+  return true;
+}
+
+// Two fingers through the same path as a touch screen's: they land, move a step a frame, lift.
+void ScriptRunner::TwoFingers(Vec2 from1, Vec2 from2, Vec2 to1, Vec2 to2) {
+  constexpr int64_t kFirst = 1, kSecond = 2;
+  Fingers::Down(kFirst, from1);
+  Fingers::Down(kSecond, from2);
+  Frames(1);
+  for (int step = 1; step <= kFingerSteps; ++step) {
+    const float t = static_cast<float>(step) / kFingerSteps;
+    Fingers::Move(kFirst, from1 + (to1 - from1) * t);
+    Fingers::Move(kSecond, from2 + (to2 - from2) * t);
+    Frames(1);
+  }
+  Fingers::Up(kFirst, to1);
+  Fingers::Up(kSecond, to2);
+  Frames(1);
+}
+
+bool ScriptRunner::Pinch(Vec2 centre, float factor, std::string& error) {
+  if (!(factor > 0.0f)) {
+    error = "pinch needs a factor above 0";
+    return false;
+  }
+  const Vec2 half{kPinchSpread / 2, 0};
+  TwoFingers(centre - half, centre + half, centre - half * factor, centre + half * factor);
+  return true;
+}
+
+bool ScriptRunner::Pan(Vec2 by, std::string& error) {
+  const auto centre = BoardViewCentre();
+  if (!centre) {
+    error = "no board is shown";
+    return false;
+  }
+  const Vec2 half{kPinchSpread / 2, 0};
+  TwoFingers(*centre - half, *centre + half, *centre - half + by, *centre + half + by);
   return true;
 }
 
@@ -187,15 +241,16 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& stat
     if (c.name == "up") Input::PointerUp(p);
     Frames(1);
   } else if (c.name == "tapcell") {
-    const auto centre = BoardCellCenter(static_cast<int>(Number(a[0])), static_cast<int>(Number(a[1])));
-    if (!centre) {
-      error = "no board square " + a[0] + " " + a[1] + " is shown";
-      return false;
-    }
+    const auto centre = BoardCellCenter(static_cast<int>(Number(a[0])), static_cast<int>(Number(a[1])), &error);
+    if (!centre) return false;
     Tap(*centre);
   } else if (c.name == "dragcells") {
     return DragCells(static_cast<int>(Number(a[0])), static_cast<int>(Number(a[1])),
                      static_cast<int>(Number(a[2])), static_cast<int>(Number(a[3])), error);
+  } else if (c.name == "pinch") {
+    return Pinch(ScriptToCanvas(Number(a[0]), Number(a[1])), Number(a[2]), error);
+  } else if (c.name == "pan") {
+    return Pan(ScriptToCanvas(Number(a[0]), Number(a[1])) - ScriptToCanvas(0, 0), error);
   } else if (c.name == "press") {
     return Press(a[0], a.size() > 1 ? std::optional<int>(std::stoi(a[1])) : std::nullopt, error);
   } else if (c.name == "settle") {
@@ -208,7 +263,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& stat
     backend_.SetUtc(*ParseUtc(a[0]));
   } else if (c.name == "key") {
     const Key key = a[0] == "BACK" ? Key::Back : a[0] == "F" ? Key::F : a[0] == "S" ? Key::S : Key::A;
-    Input::PressKey(key);
+    PressKeyWithDeveloperKeys(key);
     Frames(1);
   } else if (c.name == "background" || c.name == "foreground") {
     app_.SetInBackground(c.name == "background");

@@ -38,6 +38,13 @@ class ScriptRunner {
   bool Press(const std::string& handler, std::optional<int> nth, std::string& error);
   bool Settle(float seconds, std::string& error);
   bool DragCells(int x1, int y1, int x2, int y2, std::string& error);
+  // `pinch`: two fingers centred at `centre` (canvas units) spread apart by `factor`; `pan`: two
+  // fingers over the board's view move together by `by`.
+  bool Pinch(Vec2 centre, float factor, std::string& error);
+  bool Pan(Vec2 by, std::string& error);
+  void TwoFingers(Vec2 from1, Vec2 from2, Vec2 to1, Vec2 to2);
+  static constexpr int kFingerSteps = 8;
+  static constexpr float kPinchSpread = 240.0f;  // canvas units between the fingers as they land
 
   GameApp& app_;
   headless::Backend& backend_;

@@ -7,11 +7,13 @@
 #include "app/harness_coins.h"
 #include "app/harness_editor.h"
 #include "app/harness_complete.h"
+#include "app/harness_daily.h"
 #include "app/harness_level.h"
 #include "app/harness_packs.h"
 #include "app/harness_services.h"
 #include "app/harness_setting.h"
 #include "app/harness_tutorial.h"
+#include "app/script_runner.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
 #include "presentation/debug_label.h"
@@ -37,6 +39,18 @@ nlohmann::json PrefsSection(PrefStore& store) {
   return prefs;
 }
 
+// The canvas in design units and what of it a cut-out or a home indicator covers.
+void AddCanvasSnapshot(nlohmann::json& snapshot, const Scene& scene) {
+  const Vec2 canvas = scene.canvasSize();
+  snapshot["canvas"] = {{"width", ScriptUnits(canvas.x)}, {"height", ScriptUnits(canvas.y)}};
+  const SafeArea& safe = scene.safeArea();
+  snapshot["safeArea"] = {{"top", ScriptUnits(safe.top)},
+                          {"bottom", ScriptUnits(safe.bottom)},
+                          {"left", ScriptUnits(safe.left)},
+                          {"right", ScriptUnits(safe.right)}};
+  snapshot["rotate"] = false;  // the page says true while its turn-upright card shows
+}
+
 }  // namespace
 
 nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const SnapshotEvents& events) {
@@ -47,6 +61,7 @@ nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const
   AddPacksSnapshot(snapshot);
   AddMinePackSnapshot(snapshot);
   AddEditorSnapshot(snapshot);
+  AddDailySnapshot(snapshot);
   AddCoinsSnapshot(snapshot);
   AddSettingSnapshot(snapshot);
   AddTutorialSnapshot(snapshot);
@@ -54,6 +69,7 @@ nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const
   AddServicesSnapshot(snapshot, app.scene());
   if (auto board = BoardSnapshot(app.scene())) snapshot["board"] = std::move(*board);
   snapshot["buttons"] = ButtonsSnapshot(app.scene());
+  AddCanvasSnapshot(snapshot, app.scene());
   if (const DebugLabel* debug = DebugLabel::instance(); debug && debug->IsShown())
     snapshot["debug"] = {{"freeCoin", debug->shownSeconds()}};
   snapshot["prefs"] = PrefsSection(app.prefs());

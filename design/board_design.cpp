@@ -3,13 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "design/anchoring.h"
 #include "design/board_palette.h"
+#include "design/board_room.h"
 #include "design/palette.h"
+#include "design/safe_frame.h"
 #include "design/widgets.h"
+#include "platform/clip_area.h"
 #include "platform/node.h"
 #include "platform/resources.h"
 #include "platform/text_metrics.h"
 #include "platform/ui.h"
+#include "play/board_zoom.h"
 #include "play/stroke_marker.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
@@ -168,6 +173,37 @@ tp::RectTransform& GroupLine(tp::Node& board, int index) {
   return r;
 }
 
+// Keeps a part of the zoomed board inside the x range of `across` and the y range of `down`.
+tp::ClipArea& Clip(tp::Node& node, const tp::RectTransform* across, const tp::RectTransform* down) {
+  auto& clip = node.Add<tp::ClipArea>();
+  clip.across = across;
+  clip.down = down;
+  return clip;
+}
+
+// Zoomed, the view is the frame: the squares show inside it, the column clues and the vertical
+// lines over it and above it, the row clues and the horizontal lines beside it.
+void BuildZoom(Grid& grid, tp::Node& frame, tp::Node& cells, tp::Node& columnLines, tp::Node& rowLines) {
+  tp::Node& board = grid.node();
+  const tp::RectTransform& view = frame.rect();
+  const tp::RectTransform& withColumnClues = Around(frame, "ColumnSpan", 0, 0, 0, L::kClueGap + L::kColumnClueHeight).rect();
+  const tp::RectTransform& withRowClues = Around(frame, "RowSpan", L::kClueGap + L::kRowClueWidth, 0, 0, 0).rect();
+  auto& zoom = board.Add<BoardZoom>();
+  zoom.grid = &grid;
+  zoom.frame = &frame.rect();
+  zoom.columnClues = &grid.colTemplate->node().parent()->rect();
+  zoom.rowClues = &grid.rowTemplate->node().parent()->rect();
+  zoom.clueGap = L::kClueGap;
+  tp::ClipArea& touches = Clip(board, &view, &view);  // the squares beyond the view take no touch
+  touches.clipsDrawing = false;
+  zoom.clips = {&touches,
+                &Clip(cells, &view, &view),
+                &Clip(*grid.colTemplate->node().parent(), &view, nullptr),
+                &Clip(*grid.rowTemplate->node().parent(), nullptr, &view),
+                &Clip(columnLines, &view, &withColumnClues),
+                &Clip(rowLines, &withRowClues, &view)};
+}
+
 void SetColours(Grid& grid) {
   grid.solidColor = bp::kPaint;
   grid.crossColor = bp::kCross;
@@ -192,6 +228,7 @@ Grid& BuildBoard(tp::Node& screen) {
   f.pivot = {0, 1};  // the board fits itself to a puzzle from its top-left corner
   f.anchoredPosition = {L::kFrameLeft, -L::kFrameTop};
   f.sizeDelta = {L::kFrameSide, L::kFrameSide};
+  AnchorTo(f, kTopCentre);  // below the top bar, in the middle of the screen
 
   tp::Node& backdrop = Around(frame, "Backdrop", kBackdropPadding + L::kClueGap + L::kRowClueWidth, kBackdropPadding,
                               kBackdropPadding, kBackdropPadding + L::kClueGap + L::kColumnClueHeight);
@@ -200,17 +237,26 @@ Grid& BuildBoard(tp::Node& screen) {
 
   tp::Node& board = Stretch(frame, "Board");
   board.rect().pivot = {0, 1};
-  Panel(board, bp::kGridLine);  // catches the board's touches
+  Panel(board, bp::kGridLine.WithAlpha(0.0f));  // catches the board's touches
   Grid& grid = board.Add<Grid>();
   SetColours(grid);
   SetClueFace(grid);
   grid.GridRectTransform = &f;
   grid.BackGroundRectTranform = &backdrop.rect();
+  auto& room = frame.Add<BoardRoom>();
+  room.grid = &grid;
+  room.Fit();
 
-  grid.cellTemplate = &BuildSquareTemplate(Stretch(board, "Cells"));
+  tp::Node& cells = Stretch(board, "Cells");
+  Plain(cells, bp::kGridLine);  // shows between the squares
+  grid.cellTemplate = &BuildSquareTemplate(cells);
   grid.colTemplate = &BuildClueLineTemplate(ColumnClueContainer(board), grid, CellBlock::Direction::Column);
   grid.rowTemplate = &BuildClueLineTemplate(RowClueContainer(board), grid, CellBlock::Direction::Row);
-  for (int i = 0; i < static_cast<int>(grid.dividers.size()); ++i) grid.dividers[static_cast<size_t>(i)] = &GroupLine(board, i);
+  tp::Node& columnLines = Stretch(board, "ColumnLines");
+  tp::Node& rowLines = Stretch(board, "RowLines");
+  for (int i = 0; i < static_cast<int>(grid.dividers.size()); ++i)
+    grid.dividers[static_cast<size_t>(i)] = &GroupLine(i % 2 == 0 ? columnLines : rowLines, i);
+  BuildZoom(grid, frame, cells, columnLines, rowLines);
   return grid;
 }
 
@@ -244,6 +290,14 @@ StrokeMarker& BuildStrokeMarker(Grid& grid) {
   Card(tag, bp::kStrokeTag).raycastTarget = false;
   tp::Text& count = BoldLabel(Stretch(tag, "Count"), "", kStrokeTagFontSize, bp::kStrokeTagText);
 
+  // Zoomed, the bands stay over the view and its clues.
+  if (auto* zoom = board.Get<BoardZoom>(); zoom && zoom->frame) {
+    tp::Node& frame = zoom->frame->node();
+    const tp::RectTransform* withColumnClues = &frame.Find("ColumnSpan")->rect();
+    const tp::RectTransform* withRowClues = &frame.Find("RowSpan")->rect();
+    zoom->clips.push_back(&Clip(column, zoom->frame, withColumnClues));
+    zoom->clips.push_back(&Clip(row, withRowClues, zoom->frame));
+  }
   marker.columnBand = &column.rect();
   marker.rowBand = &row.rect();
   marker.lengthTag = &t;
@@ -257,7 +311,8 @@ tp::Node& BuildGameScreen(tp::Node& parent) {
   tp::Node& canvas = Stretch(parent, "GAME");
   canvas.Add<tp::Canvas>();
   Panel(canvas, palette::kPaper);
-  BuildBoard(canvas);
+  // The board and the controls around it keep clear of a cut-out and a home indicator.
+  BuildBoard(BuildSafeFrame(canvas));
   return canvas;
 }
 

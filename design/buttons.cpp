@@ -1,5 +1,7 @@
 #include "design/buttons.h"
 
+#include <algorithm>
+
 #include "design/widgets.h"
 #include "presentation/button_disabled_look.h"
 #include "presentation/g_button.h"
@@ -18,6 +20,7 @@ constexpr float kGap = 16.0f;         // between an icon and its label
 constexpr const char* kFace = "Face";
 constexpr const char* kLabel = "Label";
 constexpr const char* kIcon = "Icon";
+constexpr const char* kTouchArea = "TouchArea";
 
 // The look's content, the icon first and the label after it, centred on the face together.
 void BuildContent(tp::Node& face, tp::Vec2 size, const ButtonLook& look) {
@@ -99,7 +102,31 @@ tp::Button& MakeButton(tp::Node& parent, const std::string& name, tp::Vec2 cente
   disabled.button = &button;
   disabled.look = &dimmed;
   disabled.dimmedAlpha = kDisabledAlpha;
+  EnsureTouchArea(button);
   return button;
+}
+
+void EnsureTouchArea(tp::Button& button) {
+  tp::Node& node = button.node();
+  const tp::Vec2 size = node.rect().size();
+  if ((size.x >= kMinTouchSide && size.y >= kMinTouchSide) || node.Find(kTouchArea)) return;
+  tp::Node& area = node.AddChild(kTouchArea);
+  area.SetSiblingIndex(0);  // under the face: a hit on the face stays the face's
+  tp::RectTransform& r = area.rect();
+  r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+  r.sizeDelta = {std::max(size.x, kMinTouchSide), std::max(size.y, kMinTouchSide)};
+  Panel(area, tp::Color{1, 1, 1, 0});
+}
+
+tp::Rect TouchRect(const tp::Button& button) {
+  tp::Rect rect = button.node().rect().WorldRect();
+  const tp::Node* area = button.node().Find(kTouchArea);
+  if (area == nullptr || !area->activeSelf()) return rect;
+  const tp::Rect grown = area->rect().WorldRect();
+  const float left = std::min(rect.x, grown.x), bottom = std::min(rect.y, grown.y);
+  const float right = std::max(rect.x + rect.width, grown.x + grown.width);
+  const float top = std::max(rect.y + rect.height, grown.y + grown.height);
+  return {left, bottom, right - left, top - bottom};
 }
 
 tp::Node& ButtonFace(tp::Button& button) { return *button.node().Find(kFace); }

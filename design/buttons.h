@@ -44,6 +44,14 @@ ButtonLook LinkLook(const std::string& text);       // accent label on the card 
 tp::Button& MakeButton(tp::Node& parent, const std::string& name, tp::Vec2 center, tp::Vec2 size,
                        const ButtonLook& look, const std::string& handlerName, std::function<void()> action);
 
+// Every button takes touches over at least this many units each way (44 CSS pixels on a
+// 360-wide phone), even where its face is drawn smaller.
+inline constexpr float kMinTouchSide = 132.0f;
+// Gives a button smaller than that an invisible touch area around its centre.
+void EnsureTouchArea(tp::Button& button);
+// The rectangle a button takes touches on, in world units: its own, grown by its touch area.
+tp::Rect TouchRect(const tp::Button& button);
+
 // Parts of a button made by MakeButton (nullptr when it has none).
 tp::Node& ButtonFace(tp::Button& button);
 tp::Image& ButtonFaceImage(tp::Button& button);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "design/anchoring.h"
 #include "design/buttons.h"
+#include "design/safe_frame.h"
 #include "design/palette.h"
 #include "design/widgets.h"
 #include "platform/node.h"
@@ -39,6 +41,7 @@ struct Pill {
 Pill BuildPill(tp::Node& parent, const std::string& name, float x, float width, const std::string& iconFile,
                tp::Color iconColor) {
   tp::Node& pill = Place(parent, name, FromTop(x, L::kRowY), {width, L::kPillHeight});
+  AnchorTo(pill, kTopCentre);
   tp::Node& shadow = Stretch(pill, "Shadow");
   shadow.rect().anchoredPosition = {0, -kShadowDrop};
   Card(shadow, palette::kShadow).raycastTarget = false;
@@ -67,6 +70,7 @@ void BuildContextControl(tp::Node& bar, CurrencyOverlay& overlay) {
                                     IconLook(icon), "CurrencyOverlay.OnBackClicked", [&overlay] {
                                       overlay.OnBackClicked();
                                     });
+    AnchorTo(button.node(), kTopCentre);
     return &button.node();
   };
   overlay.Pause = face("Pause", "pause.svg");
@@ -84,7 +88,7 @@ CurrencyOverlay& BuildCurrencyOverlay(tp::Node& main) {
   overlay._CanvasGroup = &root.Add<tp::OpacityGroup>();
 
   // The part that steps aside for the settings covers the screen: anchors move by screen widths.
-  tp::Node& bar = Stretch(root, "Bar");
+  tp::Node& bar = Stretch(BuildSafeFrame(root), "Bar");  // clear of a cut-out
   overlay.moveablePanel = &bar.rect();
   BuildContextControl(bar, overlay);
 
@@ -104,7 +108,9 @@ CurrencyOverlay& BuildCurrencyOverlay(tp::Node& main) {
   Icon(flyer, "coin.svg", tp::Color::White());
   flyer.SetActive(false);
   overlay.CoinTemplate = &flyer;
-  overlay.coinOrigin = {kScreenWidth / 2, kScreenHeight / 2};
+  // The coins burst out of the middle of the screen, whatever its shape.
+  const tp::Vec2 growth = CanvasGrowth(root);
+  overlay.coinOrigin = {(kScreenWidth + growth.x) / 2, (kScreenHeight + growth.y) / 2};
   return overlay;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/anchoring.h"
 #include "design/board_design.h"
 #include "design/buttons.h"
 #include "design/palette.h"
@@ -188,6 +189,8 @@ void BuildControls(tp::Node& screen, StateGame& state) {
   priceText.bold = true;
   state.HintPrice = &priceText;
 
+  // The controls keep to the bottom edge and the middle of the screen, however tall or wide.
+  AnchorChildrenTo(panel, kBottomCentre);
   state.RtUINeedShift = {&undoRow.rect(), &switchRow.rect(), &hintRow.rect()};
 }
 
@@ -201,10 +204,17 @@ void BuildKeyboardCursor(tp::Node& screen, Grid& grid) {
 }  // namespace
 
 void BuildGameControls(tp::Node& screen, StateGame& state, Grid& grid) {
-  BuildTitle(screen, state);
-  BuildHearts(screen, state);
-  BuildCounter(screen, state);
-  BuildControls(screen, state);
+  // The top rows and the controls go with the board, clear of a cut-out and a home indicator.
+  tp::Node* safe = screen.Find("Safe");
+  tp::Node& area = safe ? *safe : screen;
+  BuildTitle(area, state);
+  BuildHearts(area, state);
+  BuildCounter(area, state);
+  // The title and the status row keep to the top edge and the middle of the screen.
+  for (tp::Node* top : {&state.LevelInfo->node(), state.SizeHolder, &state.HeartMode->node(),
+                        &state.ClassicMode->node()})
+    AnchorTo(*top, kTopCentre);
+  BuildControls(area, state);
   // The title and the status row sit at the top, where a phone's cut-out would cover them.
   screen.Add<UIShifter>().uiNeedShift = {&state.LevelInfo->rect(), &state.SizeHolder->rect(),
                                          &state.HeartMode->rect(), &state.ClassicMode->rect()};

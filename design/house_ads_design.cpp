@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/house_ads_design.h"
 
 #include "design/buttons.h"
@@ -27,8 +28,11 @@ tp::HouseAdsPlayer& BuildHouseAdsCard(tp::Node& parent, tp::HouseAdsSdk& sdk) {
   screen.SetActive(false);
   player.screen = &screen;
 
-  Card(Place(screen, "Shadow", kCardCenter + tp::Vec2{0, -10}, kCardSize), palette::kShadow).raycastTarget = false;
+  tp::Node& shadow = Place(screen, "Shadow", kCardCenter + tp::Vec2{0, -10}, kCardSize);
+  Card(shadow, palette::kShadow).raycastTarget = false;
+  AnchorTo(shadow, kCentre);
   tp::Node& card = Place(screen, "Card", kCardCenter, kCardSize);
+  AnchorTo(card, kCentre);
   Card(card, palette::kCard);
   const float w = kCardSize.x, h = kCardSize.y;
 

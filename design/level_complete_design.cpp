@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/level_complete_design.h"
 
 #include <algorithm>
@@ -184,9 +185,11 @@ void BuildRewardPart(tp::Node& panel, StateLevelComplete& state) {
 
 // A caption and one button that goes on: the variants that earn nothing.
 tp::Node& BuildContinuePart(tp::Node& panel, StateLevelComplete& state, const std::string& name,
-                            const std::string& caption) {
+                            const std::string& caption, tp::Text** captionText = nullptr) {
   tp::Node& part = Stretch(panel, name);
-  PanelText(part, "Caption", kCaptionY + 40, 70, 44, palette::kInk, caption).bold = true;
+  tp::Text& text = PanelText(part, "Caption", kCaptionY + 40, 70, 44, palette::kInk, caption);
+  text.bold = true;
+  if (captionText) *captionText = &text;
   PanelButton(part, "Next", kSingleButtonY, kMainButton, PrimaryLook("Continue"), "StateLevelComplete.OnNextClicked",
               [s = &state] { s->OnNextClicked(); });
   return part;
@@ -197,8 +200,7 @@ void BuildLowerPanel(tp::Node& screen, StateLevelComplete& state) {
   state.MovePart1 = &panel.rect();
   ShadowedCard(panel);
   BuildRewardPart(panel, state);
-  state.NonRewardPart = &BuildContinuePart(panel, state, "NonRewardPart", "Solved again!");
-  state.NonRewardCaption = state.NonRewardPart->Find("Caption")->Get<tp::Text>();
+  state.NonRewardPart = &BuildContinuePart(panel, state, "NonRewardPart", "Solved again!", &state.NonRewardCaption);
   state.TutorialPart = &BuildContinuePart(panel, state, "TutorialPart", "Your first picture!");
 }
 
@@ -240,10 +242,12 @@ StateLevelComplete& BuildLevelComplete(tp::Node& main, tp::RectTransform& board)
   backdrop.color.a = 0.0f;
   state.Backgroud = &backdrop;
 
-  BuildCard(screen, state);
-  BuildLowerPanel(screen, state);
-  BuildShare(screen, state);
-  BuildStar(screen, state);
+  // The card and its panels move together, in the middle of the screen.
+  tp::Node& column = DesignColumn(screen, "Column");
+  BuildCard(column, state);
+  BuildLowerPanel(column, state);
+  BuildShare(column, state);
+  BuildStar(column, state);
   return state;
 }
 

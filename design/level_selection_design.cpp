@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/level_selection_design.h"
 
 #include <string>
@@ -59,6 +60,7 @@ tp::Node& BuildLevelCardTemplate(tp::Node& screen) {
 void BuildHeader(tp::Node& panel, LevelSelection& screen) {
   tp::Node& header = Place(panel, "Header", {kScreenWidth / 2, kScreenHeight - L::kCardsTop / 2},
                            {kScreenWidth, L::kCardsTop});
+  AnchorTo(header, kTopCentre);
   Panel(header, palette::kPaper);  // covers cards scrolled up beneath it
   const float y = L::kCardsTop - L::kHeaderY;
   tp::Node& tile = Place(header, "CoverTile", {kCoverLeft + kCoverSide / 2 + 8, y}, {kCoverSide + 16, kCoverSide + 16});
@@ -75,6 +77,7 @@ void BuildHeader(tp::Node& panel, LevelSelection& screen) {
 
 void BuildFooter(tp::Node& panel, LevelSelection& screen) {
   tp::Node& footer = Place(panel, "Footer", {kScreenWidth / 2, L::kFooterHeight / 2}, {kScreenWidth, L::kFooterHeight});
+  AnchorTo(footer, kBottomCentre);
   Panel(footer, palette::kPaper);  // covers cards scrolled down beneath it
   ButtonLook look = SecondaryLook("All packs");
   look.icon = "back.svg";

@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/pack_popups_design.h"
 
 #include <string>
@@ -150,6 +151,7 @@ StatePackCompleteReward& BuildPackCompleteReward(tp::Node& main) {
                                    "StatePackCompleteReward.OnVideoClicked", [&state] { state.OnVideoClicked(); });
   MakeButton(part, "Claim", {kScreenCentre.x, cardBottom + 100}, kSideButton, SecondaryLook("Claim"),
              "StatePackCompleteReward.OnCloseClicked", [&state] { state.OnCloseClicked(); });
+  AnchorChildrenTo(part, kCentre);  // with the card, in the middle of the screen
   return state;
 }
 

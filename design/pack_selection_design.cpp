@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/pack_selection_design.h"
 
 #include <algorithm>
@@ -202,6 +203,7 @@ PackSelectionScreen BuildPackSelection(tp::Node& main) {
   // The heading covers cards scrolled up beneath it.
   tp::Node& heading = Place(panel, "Heading", {kScreenWidth / 2, kScreenHeight - L::kCardsTop / 2},
                             {kScreenWidth, L::kCardsTop});
+  AnchorTo(heading, kTopCentre);
   Panel(heading, palette::kPaper);
   BoldLabel(Place(heading, "Title", {kScreenWidth / 2, L::kCardsTop - L::kHeadingY}, {900, 80}), "Choose a pack", 56,
             palette::kInk);

@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/promotion_design.h"
 
 #include "design/buttons.h"
@@ -113,6 +114,9 @@ Promotions BuildPromotions(tp::Node& packSelection, PackSelection& screen) {
   Panel(strip, palette::kPaper);
   strip.SetActive(false);
   Promotions promotions{BuildImagePromotion(parent), BuildVideoPromotion(parent)};
+  // The strip and the promotions keep to the screen's foot, in its middle.
+  for (const char* name : {"PromotionStrip", "NewGame", "NewGameGif"})
+    if (tp::Node* part = parent.Find(name)) AnchorTo(*part, kBottomCentre);
   auto& room = parent.Add<PromotionRoom>();
   room.strip = &strip;
   room.promotions = {promotions.image.canvasGroup, promotions.video.canvasGroup};

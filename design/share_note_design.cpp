@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/share_note_design.h"
 
 #include "design/palette.h"
@@ -21,6 +22,7 @@ ShareController& BuildShareNote(tp::Node& parent) {
   auto& controller = root.Add<ShareController>();
 
   tp::Node& pill = Place(root, "Note", {kScreenWidth / 2, L::kFromBottom}, {L::kWidth, L::kHeight});
+  AnchorTo(pill, kBottomCentre);
   auto& fade = pill.Add<tp::OpacityGroup>();
   fade.alpha = 0.0f;
   fade.blocksRaycasts = false;  // a note, not a control: touches pass

@@ -1,3 +1,4 @@
+#include "design/anchoring.h"
 #include "design/splash_design.h"
 
 #include "design/buttons.h"
@@ -20,6 +21,7 @@ void BuildFirstRunPanel(tp::Node& canvas, SceneLoader& loader) {
   Panel(panel, palette::kDim);  // also keeps touches off the splash behind
   // A card like every pop-up's, low enough to cover the loading bar while it waits.
   tp::Node& card = Place(panel, "Card", {kWidth / 2, kCardCentreY}, {880, 760});
+  AnchorTo(card, kCentre);
   static_assert(kCardCentreY - 760 / 2 < kBarCenter.y - kBarSize.y / 2 - kCardShadowDrop);
   tp::Node& shadow = Stretch(card, "Shadow");
   shadow.rect().anchoredPosition = {0, -kCardShadowDrop};
@@ -57,6 +59,8 @@ SceneLoader& BuildSplash(tp::Node& root) {
   bar.fillAmount = 0.0f;
   loader.Progress = &bar;
 
+  // The title and the loading bar stand in the middle of the screen, however tall.
+  AnchorChildrenTo(canvas, kCentre);
   BuildFirstRunPanel(canvas, loader);
   return loader;
 }

@@ -1,3 +1,5 @@
+#include "design/anchoring.h"
+#include "design/tutorial_fit.h"
 #include "design/tutorial_design.h"
 
 #include <array>
@@ -227,6 +229,25 @@ void BuildTutorialOverlay(tp::Node& main, TutorialController& tutorial, Grid& gr
                               SecondaryLook("Skip"), "TutorialController.OnSkipClicked",
                               [t = &tutorial] { t->OnSkipClicked(); });
   tutorial.Skip->node().SetActive(false);
+  // The hints, the arrows and the hand follow the guided board wherever the screen's shape puts
+  // it; the dialog stands between the board and the controls, the skip button on the controls'
+  // row, the intro card in the middle.
+  auto& fit = root.Add<TutorialFit>();
+  fit.tutorial = &tutorial;
+  fit.boardFrame = grid.GridRectTransform;
+  fit.designedFrameTop = B::kFrameTop;
+  for (const char* part : {"Hints", "Arrows"})
+    if (tp::Node* group = root.Find(part)) {
+      AnchorChildrenTo(*group, kTopCentre);
+      fit.onBoard.push_back(&group->rect());
+    }
+  if (tp::Node* hand = root.Find("HandArea")) {
+    AnchorTo(*hand, kTopCentre);
+    fit.onBoard.push_back(&hand->rect());
+  }
+  for (const char* part : {"Dialog", "Intro/Card"})
+    if (tp::Node* node = root.Find(part)) AnchorTo(*node, kCentre);
+  AnchorTo(tutorial.Skip->node(), kBottomCentre);
   grid.offset = L::kLineEntry;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "design/buttons.h"
 #include "platform/resources.h"
 
 namespace design {
@@ -76,6 +77,7 @@ tp::Button& LabeledButton(tp::Node& parent, const std::string& name, tp::Vec2 ce
   auto& button = node.Add<tp::Button>();
   button.AddListener(handlerName, std::move(handler));
   Label(Stretch(node, "Label"), text, size.y * 0.42f, ink);
+  EnsureTouchArea(button);
   return button;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/frame.h"
 
 #include "platform/clock.h"
+#include "platform/fingers.h"
 #include "platform/input.h"
 #include "platform/layout.h"
 #include "platform/main_thread.h"
@@ -13,6 +14,7 @@ namespace tp {
 
 void Frame::Run(Scene& scene, float realDelta, const std::function<void()>& draw) {
   Time::BeginFrame(realDelta);
+  Fingers::DeliverPending();
   scene.UpdateBehaviours();
   Routines::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
   Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/clip_area.h"
 #include "platform/node.h"
 #include "platform/ui.h"
 
@@ -28,6 +29,7 @@ bool CatchesHit(const Node& node, Vec2 point) {
 // Children are drawn over their parent, later siblings over earlier ones: test them first.
 Node* HitInSubtree(Node& node, Vec2 point, bool isCanvasRoot) {
   if (!node.activeSelf() || node.destroyPending()) return nullptr;
+  if (!TouchesPass(node, point)) return nullptr;  // clipped away: neither it nor its children show there
   if (!isCanvasRoot) {
     if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) return nullptr;  // tested on its own
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/error_guard.h"
+#include "platform/fingers.h"
 #include "platform/hit_test.h"
 #include "platform/node.h"
 #include "platform/scene.h"
@@ -96,13 +97,15 @@ struct PointerState {
   PointerButton button = PointerButton::Left;
 };
 
-constexpr size_t kKeyCount = static_cast<size_t>(Key::Z) + 1;
+constexpr size_t kKeyCount = static_cast<size_t>(Key::Zero) + 1;
 
 PointerState g_pointer;
 std::array<bool, kKeyCount> g_keys{};
 KeyModifiers g_modifiers;
+WheelTurn g_wheel;
 bool g_hoveredThisFrame = false;
-bool g_developerKeys = true;
+// Off until a developer asks: F, S and A finish, save and fill puzzles.
+bool g_developerKeys = false;
 bool g_multiTouch = true;
 
 template <class Handler>
@@ -231,6 +234,17 @@ void Input::PointerUp(Vec2 position) {
   g_pointer.hovered = hovered;
 }
 
+void Input::PointerCancel(Vec2 position) {
+  if (!g_pointer.down) return;
+  PointerEvent e = MakeEvent(position, {});
+  if (Alive(g_pointer.downTarget)) Send(g_pointer.downTarget, "Pointer up", &PointerUpHandler::OnPointerUp, e);
+  if (g_pointer.dragging && Alive(g_pointer.dragTarget)) Send(g_pointer.dragTarget, "End drag", &DragHandler::OnEndDrag, e);
+  Node* hovered = g_pointer.hovered;
+  g_pointer = PointerState{};
+  g_pointer.position = position;
+  g_pointer.hovered = hovered;
+}
+
 bool Input::IsPointerDown() { return g_pointer.down; }
 Vec2 Input::PointerPosition() { return g_pointer.position; }
 PointerButton Input::PointerButtonDown() { return g_pointer.down ? g_pointer.button : PointerButton::Left; }
@@ -247,14 +261,25 @@ bool Input::GetKeyDown(Key key) { return g_keys[static_cast<size_t>(key)]; }
 bool Input::IsShiftHeld() { return g_modifiers.shift; }
 bool Input::IsCtrlHeld() { return g_modifiers.ctrl; }
 
+void Input::TurnWheel(Vec2 amount, Vec2 position, KeyModifiers modifiers) {
+  g_wheel.amount += amount;
+  g_wheel.position = position;
+  g_wheel.modifiers.shift = g_wheel.modifiers.shift || modifiers.shift;
+  g_wheel.modifiers.ctrl = g_wheel.modifiers.ctrl || modifiers.ctrl;
+}
+
+WheelTurn Input::WheelThisFrame() { return g_wheel; }
+
 void Input::EndFrame() {
   g_keys.fill(false);
+  g_wheel = {};
   g_modifiers = {};
   g_hoveredThisFrame = false;
 }
 
 void Input::Reset() {
   g_pointer = PointerState{};
+  Fingers::Reset();
   EndFrame();
 }
 

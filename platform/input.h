@@ -96,12 +96,21 @@ class Button : public Component, public PointerClickHandler, public PointerDownH
 
 // Keys the game listens for: the back key, the developer keys (F, S, A) and the keys of
 // keyboard play.
-enum class Key { Back, F, S, A, Left, Right, Up, Down, Space, X, Tab, H, Z };
+// Plus, Minus and Zero zoom the board in, out and back to the whole board.
+enum class Key { Back, F, S, A, Left, Right, Up, Down, Space, X, Tab, H, Z, Plus, Minus, Zero };
 
 // Modifier keys held when a key went down.
 struct KeyModifiers {
   bool shift = false;
   bool ctrl = false;
+};
+
+// The mouse wheel's turns this frame (notches; y > 0 away from the player, x > 0 to the right),
+// where the pointer was and the modifiers held.
+struct WheelTurn {
+  Vec2 amount{0, 0};
+  Vec2 position{0, 0};
+  KeyModifiers modifiers;
 };
 
 // The input system the backends feed and the game reads.
@@ -112,6 +121,9 @@ class Input {
   static void PointerDown(Vec2 position, PointerButton button = PointerButton::Left);
   static void PointerMove(Vec2 position);
   static void PointerUp(Vec2 position);
+  // Ends the gesture in progress where it is: its pointer-down handler hears the pointer go up,
+  // but nothing is clicked (a second finger came).
+  static void PointerCancel(Vec2 position);
   static bool IsPointerDown();
   static Vec2 PointerPosition();
   // The button of the gesture in progress (Left when none is).
@@ -125,7 +137,9 @@ class Input {
   // Shift / Ctrl were held when a key went down this frame.
   static bool IsShiftHeld();
   static bool IsCtrlHeld();
-  static void EndFrame();  // clears the keys, modifiers and hover of the frame
+  static void TurnWheel(Vec2 amount, Vec2 position, KeyModifiers modifiers = {});
+  static WheelTurn WheelThisFrame();
+  static void EndFrame();  // clears the keys, modifiers, wheel and hover of the frame
 
   // F, S and A solve, step and finish puzzles: the window reads them only when asked to
   // (--developer); the harness always does. On unless turned off; Reset leaves it as it is.

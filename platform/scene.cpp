@@ -9,12 +9,11 @@ namespace tp {
 
 namespace {
 Scene* g_current = nullptr;
-constexpr float kDesignWidth = 1080.0f;
-constexpr float kDesignHeight = 1920.0f;
 }  // namespace
 
 Scene::Scene() : root_(std::make_unique<Node>("Scene")) {
-  // The root is the 1080 × 1920 design canvas with its origin at the lower-left corner.
+  // The root is the design canvas (1080 × 1920 until a screen gives it its shape) with its origin
+  // at the lower-left corner.
   RectTransform& r = root_->rect();
   r.anchorMin = r.anchorMax = {0, 0};
   r.pivot = {0, 0};
@@ -28,6 +27,11 @@ Scene::~Scene() {
   if (root_) NotifyDestroy(*root_);
   graveyard_.clear();
   root_.reset();
+}
+
+void Scene::FitCanvasToScreen(float screenWidth, float screenHeight) {
+  const Vec2 size = CanvasSizeForScreen(screenWidth, screenHeight);
+  if (root_->rect().sizeDelta != size) root_->rect().sizeDelta = size;
 }
 
 Scene* Scene::Current() { return g_current; }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/canvas_shape.h"
 #include "platform/node.h"
 
 namespace tp {
@@ -15,6 +16,16 @@ class Scene {
   ~Scene();
 
   Node& root() { return *root_; }
+
+  // The design canvas, the root's size in design units. It takes the shape of the screen the
+  // scene is shown on; layouts anchored to its edges follow it.
+  Vec2 canvasSize() const { return root_->rect().sizeDelta; }
+  void FitCanvasToScreen(float screenWidth, float screenHeight);
+  // What of the canvas a cut-out or a home indicator covers, as the platform reports it.
+  const SafeArea& safeArea() const { return safeArea_; }
+  void SetSafeArea(const SafeArea& area) { safeArea_ = area; }
+  // The colour of the bars around the canvas where the screen is wider or taller than it grows.
+  Color barColor{0.0f, 0.0f, 0.0f, 1.0f};
 
   // Called once after the designer code has built the tree: awake and enable every active
   // component. From then on new components and copies wake at once.
@@ -53,6 +64,7 @@ class Scene {
   void Bury(std::unique_ptr<Node> node);
 
   std::unique_ptr<Node> root_;
+  SafeArea safeArea_;
   std::vector<Node*> pendingDestroy_;
   // The enabled components of the running hierarchy, in tree order, as of a count of changes.
   std::vector<Component*> updateList_;

@@ -53,6 +53,7 @@ void GameController::RemapReferences(const tp::CloneMap& map) {
   map.Remap(stateGame);
   map.Remap(stateLevelComplete);
   map.Remap(grid);
+  map.Remap(boardZoom);
   map.Remap(ConfettiRain);
 }
 
@@ -144,6 +145,7 @@ void GameController::StartDrawingAttempt(bool isTutorial) {
   isResult = false;
   if (stateGame) stateGame->OnLoadNewPic(isTutorial);
   if (!IsHeartlessMode) grid->CheckAndAutoFill();
+  attemptChanged_ = false;  // the start itself is no move
 }
 
 void GameController::SetupForHeartlessState() {

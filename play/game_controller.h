@@ -25,6 +25,7 @@ namespace tp {
 class ParticleEffect;
 struct PointerEvent;
 }  // namespace tp
+class BoardZoom;
 class Cell;
 class GameState;
 class Grid;
@@ -52,6 +53,8 @@ class GameController : public tp::SceneSingleton<GameController> {
   StateGame* stateGame = nullptr;
   GameState* stateLevelComplete = nullptr;
   Grid* grid = nullptr;
+  // The board's zoom, when it has one: a stroke dragged out of the view stays on its edge.
+  BoardZoom* boardZoom = nullptr;
   tp::ParticleEffect* ConfettiRain = nullptr;
 
   bool IsTutorial = false;
@@ -148,6 +151,9 @@ class GameController : public tp::SceneSingleton<GameController> {
   void ExplodeFieldFromCell(Cell& cell);
 
   // --- The saved attempt ---
+  // Every second at most, the moves since the last save are kept, once the stroke that made
+  // them ends: an app killed without warning loses the last second of play at most.
+  static constexpr double kKeepAttemptSeconds = 1.0;
   void SaveCurrentGame();
   void Restart() { ReloadPicture(); }
   void ReloadPicture();
@@ -193,4 +199,8 @@ class GameController : public tp::SceneSingleton<GameController> {
   tp::Vec2i strokeStart_{0, 0};
   tp::Vec2i strokeEnd_{0, 0};
   Cell* waitingCorrection_ = nullptr;  // a flash ended while the board was not in front
+  // Moves made since the attempt was last kept, and when that was (real seconds).
+  void KeepAttemptAfterMoves();
+  bool attemptChanged_ = false;
+  double attemptKeptAt_ = -kKeepAttemptSeconds;
 };

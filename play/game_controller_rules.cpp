@@ -3,6 +3,7 @@
 // flashes the board before it is corrected; classic mode keeps undo steps, one per gesture.
 #include <algorithm>
 
+#include "daily/daily_puzzle.h"
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/tween.h"
@@ -57,6 +58,7 @@ void GameController::PlayTap() {
 void GameController::OnCellUpdated(Cell& cell) {
   if (grid == nullptr) return;
   StopMarkAnimation(cell);
+  attemptChanged_ = true;
   const bool colDone = grid->GetCol(cell.coord.x)->CompareRowMap();
   const bool rowDone = grid->GetRow(cell.coord.y)->CompareRowMap();
   _lastUpdated = cell.coord;
@@ -158,7 +160,11 @@ void GameController::FinishPicture() {
     result = TutorialResult;
   } else if (packData && levelIndex >= 0 && levelIndex < static_cast<int32_t>(packData->levels.size())) {
     result = packData->levels[static_cast<size_t>(levelIndex)].result;
-    if (!GameData1::IsPackFinish(packData->id)) GameData1::FinishLevel(packData->id);
+    if (DailyPuzzle::IsDaily(packData)) {
+      if (DailyPuzzle* daily = DailyPuzzle::instance()) daily->OnSolved();
+    } else if (!GameData1::IsPackFinish(packData->id)) {
+      GameData1::FinishLevel(packData->id);
+    }
   }
   // The level complete screen shows the result picture and the level's name made from it.
   if (auto* complete = dynamic_cast<StateLevelComplete*>(stateLevelComplete); complete && result) {
@@ -180,6 +186,7 @@ void GameController::OnMistake(Cell& cell) {
   if (IsTutorial) return;
   AudioSystem::playEffect(kMistakeSound, 1.0f);
   liveBalance = std::max(liveBalance - 1, 0);
+  attemptChanged_ = true;
   ExplodeFieldFromCell(cell);
   if (stateGame) stateGame->OnMistake(liveBalance);
   Haptic(HapticTypes::MediumImpact);

@@ -1,5 +1,5 @@
-// The saved attempt: written when the app goes to the background and when the player leaves the
-// game screen by the top bar, read back when the same level opens again; and the restart, which
+// The saved attempt: written when the app goes to the background, when the player leaves the
+// game screen by the top bar and soon after every move, read back when the same level opens again; and the restart, which
 // plays the same puzzle afresh in the current mode setting.
 #include <string>
 
@@ -81,6 +81,7 @@ void GameController::ReloadPicture() {
   SetMode(true);
   if (stateGame) stateGame->OnLoadNewPic(false);
   if (!IsHeartlessMode) grid->CheckAndAutoFill();
+  attemptChanged_ = false;
 }
 
 // Only an attempt on the game screen is saved: after Home the record already holds the attempt
@@ -94,6 +95,17 @@ void GameController::OnApplicationPause(bool paused) {
 void GameController::Update() {
   ApplyWaitingCorrection();
   ReadDeveloperKeys();
+  KeepAttemptAfterMoves();
+}
+
+void GameController::KeepAttemptAfterMoves() {
+  if (!attemptChanged_ || IsStrokeDown()) return;
+  const double now = tp::Time::RealTime();
+  if (now - attemptKeptAt_ < kKeepAttemptSeconds) return;
+  attemptChanged_ = false;
+  attemptKeptAt_ = now;
+  const StateManager* states = StateManager::instance();
+  if (states && states->CurrentStateName() == "GAME") SaveCurrentGame();
 }
 
 // F finishes the puzzle, S saves the attempt, A applies the level's saved board.

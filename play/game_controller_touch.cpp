@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/node.h"
 #include "platform/rect_transform.h"
+#include "play/board_zoom.h"
 #include "play/game_controller.h"
 #include "progress/game_data.h"
 #include "puzzle/cell.h"
@@ -39,7 +40,9 @@ int32_t GameController::StrokeLength() const {
 
 void GameController::OnTouchMove(tp::PointerEvent& event) {
   if (grid == nullptr) return;
-  OnTouchMove_Pos(grid->rect().InverseTransformPoint(event.position));
+  // Squares out of a zoomed view are hidden: the stroke waits at the edge while the view scrolls.
+  const tp::Vec2 at = boardZoom ? boardZoom->ClampToView(event.position) : event.position;
+  OnTouchMove_Pos(grid->rect().InverseTransformPoint(at));
 }
 
 void GameController::OnTouchDown_Pos(tp::Vec2 pos) { OnTouchDown_Coord(grid->GetCoordByPos(pos)); }

@@ -9,6 +9,7 @@
 #include "platform/rect_transform.h"
 #include "platform/tween_core.h"
 #include "platform/tween_shortcuts.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -36,8 +37,23 @@ void LightEffect::Start() {
   rect->sizeDelta = {0.0f, 0.0f};
 }
 
+// Screens leave by fading out or sliding out of sight and stay active: a glint there would pulse
+// for nobody and keep an idle game from resting.
+bool LightEffect::InSight() const {
+  if (const auto* image = rect->node().Get<tp::Image>(); image && image->color.a <= 0.0f) return false;
+  const tp::Node* top = &node();
+  for (const tp::Node* n = top; n; n = n->parent()) {
+    if (const auto* group = n->Get<tp::OpacityGroup>(); group && group->alpha <= 0.0f) return false;
+    top = n;
+  }
+  const tp::Rect screen = top->rect().WorldRect();
+  const tp::Rect glint = rect->WorldRect();
+  return glint.x < screen.x + screen.width && screen.x < glint.x + glint.width && glint.y < screen.y + screen.height &&
+         screen.y < glint.y + glint.height;
+}
+
 void LightEffect::Update() {
-  if (rect == nullptr) return;
+  if (rect == nullptr || !InSight()) return;
   timeCounter += tp::Time::UnscaledDeltaTime();
   if (timeCounter > loopTime) {
     timeCounter = 0.0f;

@@ -1,7 +1,7 @@
 #pragma once
 // A glint that pulses forever at random places and sizes around its rest position: it grows,
 // then shrinks away, every few seconds. Glints on one screen start out of step, and a hidden
-// glint neither pulses nor ages.
+// glint, or one whose screen slid out of sight, neither pulses nor ages.
 
 #include "platform/component.h"
 #include "platform/geometry.h"
@@ -26,5 +26,6 @@ class LightEffect : public tp::Component {
   void Start() override;
   void Update() override;
   void DoAnim();
+  bool InSight() const;
   void RemapReferences(const tp::CloneMap& map) override { map.Remap(rect); }
 };

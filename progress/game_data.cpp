@@ -73,6 +73,11 @@ bool GameData1::BuyPack(const std::string& packID, int price) {
   if (price < 0 || coins < price) return false;
   return Store().SetInts({{kDiamond, coins - price}, {UnlockedKey(packID), 1}});
 }
+bool GameData1::IncreaseGemWith(int coins, const std::vector<std::pair<std::string, int64_t>>& alongside) {
+  std::vector<std::pair<std::string, int64_t>> values{{kDiamond, ClampCoins(int64_t{GetGem()} + coins)}};
+  values.insert(values.end(), alongside.begin(), alongside.end());
+  return Store().SetInts(values);
+}
 bool GameData1::IsPackUnlocked(const std::string& packID) { return GetFlag(UnlockedKey(packID), false); }
 void GameData1::SetPackUnlock(const std::string& packID) { SetFlag(UnlockedKey(packID), true); }
 bool GameData1::IsPackFinish(const std::string& packID) { return GetFlag(FinishedKey(packID), false); }

@@ -7,7 +7,10 @@
 // 0. Per-pack keys join the pack id and a word without a separator: "<id>level",
 // "<id>unlocked", "<id>finished", "reward<id>". A saved attempt lives under "<id><level index>".
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 class GameData1 {
  public:
@@ -46,6 +49,10 @@ class GameData1 {
   // Pays `price` coins for the pack and unlocks it in one store transaction. False, and nothing
   // paid or unlocked, when the coins do not reach or the store could not write.
   static bool BuyPack(const std::string& packID, int price);
+  // Adds `coins` and writes `alongside` in one store transaction: a prize and the record of what
+  // earned it are on disk together or not at all. False, and nothing written, when the store
+  // could not write.
+  static bool IncreaseGemWith(int coins, const std::vector<std::pair<std::string, int64_t>>& alongside);
   static bool IsPackFinish(const std::string& packID);
   static void FinishPack(const std::string& packID);
   static bool IsReceivedCompletePackReward(const std::string& packID);

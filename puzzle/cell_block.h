@@ -34,9 +34,10 @@ class CellBlock : public tp::Component {
   enum class Direction : int32_t { Column = 0, Row = 1 };
 
   // Pieces of the clue text: a number with its separator and colour tags, the opening and closing
-  // colour tag, and the separators of a column and of a row.
+  // colour tag, and the separators of a column and of a row. A row's numbers stand an en space
+  // apart, at least twice the room between the digits of one number, so "11 1" never reads "111".
   static constexpr std::array<std::string_view, 5> tags_mp = {"{0}{1}{2}{3}", "<color=#{0}>",
-                                                              "</color>", "\n", " "};
+                                                              "</color>", "\n", "\xE2\x80\x82"};
 
   // Assigned by the screen design.
   tp::Image* background = nullptr;

@@ -91,6 +91,12 @@ class Grid : public tp::Component {
   // The frame's position and size as designed, recorded once.
   tp::Vec2 gridOriginalAnchorPos{0, 0};
   tp::Vec2 GridOriginalDeltaSize{0, 0};
+  // Room beyond the designed frame's: how much taller the screen is than the design (negative:
+  // shorter). A board taller than wide may grow into it; what it leaves over is shared above and
+  // below the board. Set by the screen's layout.
+  float extraHeight = 0.0f;
+  // Fits the frame of the board shown again, after the room around it changed.
+  void Refit();
   // The canvas scaler above the board, found on first use.
   tp::CanvasScaler* _canvasScl = nullptr;
 
@@ -106,6 +112,10 @@ class Grid : public tp::Component {
   // below the board by it.
   float Offset = 0.0f;
   std::vector<std::function<void(float offset)>> onResizeGrid;
+  // Called as a puzzle is set up, before anything is built: the view goes back to the whole board.
+  std::vector<std::function<void()>> onSetup;
+  // The clue numbers' size for the whole board, as the font table chose it.
+  float clueFontSize = 0.0f;
 
   // Lookups; no bounds checks beyond the arrays' own.
   Cell* GetCell(int32_t x, int32_t y) const { return cells.at(static_cast<size_t>(x + y * size.x)); }
@@ -195,6 +205,7 @@ class Grid : public tp::Component {
   CellBlock* SpawnLine(CellBlock& templ);
   void ReleaseLine(CellBlock& line);
   bool IsGeneratedForSize() const;
+
 
   bool designRecorded_ = false;
 };

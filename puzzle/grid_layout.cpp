@@ -58,6 +58,7 @@ void Grid::SetupForData(const PictureData& pic) {
     tp::Log::Warning("The board cannot show the empty puzzle '" + pic.Name() + "'");
     return;
   }
+  for (size_t i = 0; i < onSetup.size(); ++i) onSetup[i]();
   size = pic.size;
   autoFillLogged = false;
   if (!IsGeneratedForSize()) RegenerateGrid();
@@ -109,13 +110,16 @@ void Grid::RegenerateGrid() {
 
 // A wide board keeps the designed width and gets shorter, centred on the designed height; a board
 // up to 1.15 times as tall as wide grows taller by that factor; a still taller one is 1.15 times
-// the designed height and narrower, centred on the designed width.
+// the designed height and narrower, centred on the designed width. On a taller screen a tall board
+// may grow on into the extra room, and what it leaves over is shared above and below it.
 void Grid::FitFrame() {
   const tp::Vec2 designSize = GridOriginalDeltaSize;
   const tp::Vec2 designPos = gridOriginalAnchorPos;
   const float ratio = static_cast<float>(size.y) / static_cast<float>(size.x);
-  const float heightFactor = std::min(kMaxHeightGrowth, ratio);
-  const float widthFactor = heightFactor / ratio;
+  const float designedFactor = std::min(kMaxHeightGrowth, ratio);
+  const float roomFactor = designSize.y > 0.0f ? kMaxHeightGrowth + extraHeight / designSize.y : kMaxHeightGrowth;
+  const float heightFactor = std::max(0.1f, std::min(roomFactor, ratio));
+  const float widthFactor = std::min(1.0f, heightFactor / ratio);
 
   tp::Vec2 position;
   if (size.x > size.y) {
@@ -124,14 +128,24 @@ void Grid::FitFrame() {
   } else {
     position = {designPos.x + 0.5f * designSize.x * (1.0f - widthFactor), designPos.y};
   }
+  // Room the board did not grow into is shared above and below it (none on the designed screen).
+  const float leftOver = extraHeight - designSize.y * (heightFactor - designedFactor);
+  if (leftOver > 0.0f) position.y -= 0.5f * leftOver;
   if (GridRectTransform) {
     GridRectTransform->anchoredPosition = position;
     GridRectTransform->sizeDelta = {designSize.x * widthFactor, designSize.y * heightFactor};
   }
 
-  Offset = heightFactor > 1.0f ? designSize.y * (1.0f - heightFactor) : 0.0f;
+  // The controls below make way for the designed growth; the screen's extra room is theirs already.
+  Offset = designedFactor > 1.0f ? designSize.y * (1.0f - designedFactor) : 0.0f;
   for (size_t i = 0; i < onResizeGrid.size(); ++i) onResizeGrid[i](Offset);
   if (ratioFit) ratioFit->aspectRatio = static_cast<float>(size.x) / static_cast<float>(size.y);
+}
+
+void Grid::Refit() {
+  if (!IsGeneratedForSize()) return;
+  FitFrame();
+  OnRectTransformDimensionsChange();
 }
 
 void Grid::CreateSquares() {
@@ -241,6 +255,7 @@ float Grid::FontSizeForIndex(int32_t fontSizeIndex) {
 
 void Grid::UpdateCellBlockFontSize(int32_t fontSizeIndex) {
   const float fontSize = std::min(FontSizeForIndex(fontSizeIndex), LargestClearColumnFont());
+  clueFontSize = fontSize;
   for (CellBlock* line : columns) line->UpdateFontSize(fontSize);
 }
 

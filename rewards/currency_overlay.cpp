@@ -90,6 +90,12 @@ void CurrencyOverlay::IncreaseGem(int volume) {
   ShowGemGained(volume);
 }
 
+bool CurrencyOverlay::IncreaseGem(int volume, const std::vector<std::pair<std::string, int64_t>>& alongside) {
+  if (!GameData1::IncreaseGemWith(volume, alongside)) return false;
+  ShowGemGained(volume);
+  return true;
+}
+
 void CurrencyOverlay::ShowGemGained(int volume) {
   CurrencyOverlay* overlay = instance();
   if (overlay && overlay->isActiveAndEnabled())

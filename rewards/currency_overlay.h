@@ -5,7 +5,10 @@
 // stored at once, then the counter catches up — coins fly into it for a grant, it runs down for
 // a spending. Every animation of the bar runs in real time, so a paused game still counts.
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/routine.h"
@@ -46,6 +49,9 @@ class CurrencyOverlay : public tp::SceneSingleton<CurrencyOverlay> {
   // Spending does not check the balance: callers do.
   static void IncreaseGem(int volume);
   static void DecreaseGem(int amount);
+  // A grant stored in one transaction with what earned it (GameData1::IncreaseGemWith); the bar
+  // shows it only when the store took both. False when nothing was written.
+  static bool IncreaseGem(int volume, const std::vector<std::pair<std::string, int64_t>>& alongside);
   // Counts the shown coins down by `amount` that the store has already paid.
   static void ShowGemSpent(int amount);
   // The coins' flight and count-up for `volume` coins the store already holds.

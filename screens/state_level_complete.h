@@ -42,7 +42,8 @@ class StateLevelComplete : public GameState {
   tp::Text* Name = nullptr;
   tp::Node* RewardPart = nullptr;
   tp::Node* NonRewardPart = nullptr;
-  // Its caption: a finished pack's level is solved again; a made puzzle is simply solved.
+  // Its caption: a finished pack's level is solved again, a made puzzle is simply solved and a
+  // daily puzzle tells its own.
   tp::Text* NonRewardCaption = nullptr;
   tp::Node* TutorialPart = nullptr;
   tp::Text* PrizeText = nullptr;
@@ -103,4 +104,5 @@ class StateLevelComplete : public GameState {
   void LeaveAfter(float seconds);
 
   tp::RoutineHandle entry_, starFlight_;
+  std::string replayCaption_;  // the designed caption of NonRewardPart
 };

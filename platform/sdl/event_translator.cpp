@@ -1,6 +1,7 @@
 #include "platform/sdl/event_translator.h"
 
 #include "platform/dropped_files.h"
+#include "platform/fingers.h"
 #include "platform/input.h"
 
 namespace tp::sdl {
@@ -23,6 +24,13 @@ bool KeyFor(SDL_Keycode code, Key& key) {
     case SDLK_TAB: key = Key::Tab; return true;
     case SDLK_h: key = Key::H; return true;
     case SDLK_z: key = Key::Z; return true;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:  // the plus key without Shift on many layouts
+    case SDLK_KP_PLUS: key = Key::Plus; return true;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: key = Key::Minus; return true;
+    case SDLK_0:
+    case SDLK_KP_0: key = Key::Zero; return true;
     default: return false;
   }
 }
@@ -58,7 +66,7 @@ AppSignal EventTranslator::Translate(const SDL_Event& event, const Letterbox& vi
     // Touches arrive as finger events; SDL's mouse copies of them are dropped.
     case SDL_MOUSEBUTTONDOWN: {
       PointerButton button;
-      if (event.button.which != SDL_TOUCH_MOUSEID && ButtonFor(event.button.button, button) && !fingerDown_ &&
+      if (event.button.which != SDL_TOUCH_MOUSEID && ButtonFor(event.button.button, button) && fingers_ == 0 &&
           !Input::IsPointerDown()) {
         mouseButton_ = event.button.button;
         Input::PointerDown(mouseAt(event.button.x, event.button.y), button);
@@ -66,31 +74,38 @@ AppSignal EventTranslator::Translate(const SDL_Event& event, const Letterbox& vi
       break;
     }
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_) Input::PointerMove(mouseAt(event.motion.x, event.motion.y));
+      if (event.motion.which != SDL_TOUCH_MOUSEID && fingers_ == 0) Input::PointerMove(mouseAt(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       // Only the button that started the gesture ends it.
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == mouseButton_ && !fingerDown_) {
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == mouseButton_ && fingers_ == 0) {
         mouseButton_ = 0;
         Input::PointerUp(mouseAt(event.button.x, event.button.y));
       }
       break;
     case SDL_FINGERDOWN:
-      if (!fingerDown_ && !Input::IsPointerDown()) {
-        fingerDown_ = true;
-        finger_ = event.tfinger.fingerId;
-        Input::PointerDown(fingerAt(event.tfinger));
-      }
+      if (fingers_ == 0 && Input::IsPointerDown()) break;  // the mouse holds the pointer
+      ++fingers_;
+      Fingers::Down(static_cast<int64_t>(event.tfinger.fingerId), fingerAt(event.tfinger));
       break;
     case SDL_FINGERMOTION:
-      if (fingerDown_ && event.tfinger.fingerId == finger_) Input::PointerMove(fingerAt(event.tfinger));
+      if (fingers_ > 0) Fingers::Move(static_cast<int64_t>(event.tfinger.fingerId), fingerAt(event.tfinger));
       break;
     case SDL_FINGERUP:
-      if (fingerDown_ && event.tfinger.fingerId == finger_) {
-        fingerDown_ = false;
-        Input::PointerUp(fingerAt(event.tfinger));
+      if (fingers_ > 0) {
+        --fingers_;
+        Fingers::Up(static_cast<int64_t>(event.tfinger.fingerId), fingerAt(event.tfinger));
       }
       break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      Vec2 turn{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) turn = -turn;
+      Input::TurnWheel(turn, mouseAt(x, y), ModifiersOf(static_cast<Uint16>(SDL_GetModState())));
+      break;
+    }
     case SDL_KEYDOWN: {
       if (event.key.keysym.sym == SDLK_F11) return event.key.repeat ? AppSignal::None : AppSignal::ToggleFullscreen;
       Key key;

@@ -1,6 +1,6 @@
 #pragma once
 // SDL events → the game's input and the app's life-cycle. Mouse and touch become the one
-// pointer (a second finger or a second mouse button is ignored; the left or right button that
+// pointer (two fingers pinch and pan, see fingers.h; a second mouse button is ignored; the left or right button that
 // pressed is passed on); mouse motion with no button down is hover. Escape and the platform back
 // key are the back key; F, S and A are the developer keys (Input drops them unless turned on);
 // arrows, Space, X, Tab, H and Z are the keys of keyboard play, with Shift and Ctrl.
@@ -17,14 +17,13 @@ enum class AppSignal { None, Background, Foreground, Quit, ToggleFullscreen };
 
 class EventTranslator {
  public:
-  // Delivers pointer and key events to Input; `view` maps window points to the canvas and
+  // Delivers pointer, wheel and key events to Input and touches to Fingers; `view` maps window points to the canvas and
   // `windowSize` (points) scales touch positions, which SDL gives as fractions of the window.
   AppSignal Translate(const SDL_Event& event, const Letterbox& view, Vec2 windowSize);
 
  private:
   Uint8 mouseButton_ = 0;  // the SDL button of the mouse gesture in progress, 0 when none
-  bool fingerDown_ = false;
-  SDL_FingerID finger_ = 0;
+  int fingers_ = 0;  // fingers on the screen (Fingers tells the pointer from a pinch)
 };
 
 }  // namespace tp::sdl

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/clip_area.h"
 #include "platform/hit_test.h"
 #include "platform/node.h"
+#include "platform/scene.h"
 #include "platform/sdl/text_layout.h"
 
 namespace tp::sdl {
@@ -46,17 +48,22 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* 
 
 void SceneRenderer::DrawFrame(Node& root) {
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-  box_ = Letterbox::Fit(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_));
+  const Vec2 canvas = root.rect().sizeDelta;
+  box_ = Letterbox::Fit(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_), canvas);
   clip_ = {0, 0, outputWidth_, outputHeight_};
+  // The bars take the scene's bar colour (the page's), so that the canvas meets them softly.
+  const Scene* scene = root.scene();
+  SDL_Color bars = scene ? Tint(scene->barColor, 1.0f) : SDL_Color{0, 0, 0, 255};
+  bars.a = 255;
   if (pixels_) {
-    FillOpaque(clip_, {0, 0, 0, 255});
+    FillOpaque(clip_, bars);
   } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(renderer_);
   }
   // Only the game's rectangle is drawn on: screens sliding aside never show over the bars.
-  const Vec2 topLeft = box_.CanvasToWindow({0, kCanvasHeight});
-  const Vec2 bottomRight = box_.CanvasToWindow({kCanvasWidth, 0});
+  const Vec2 topLeft = box_.CanvasToWindow({0, canvas.y});
+  const Vec2 bottomRight = box_.CanvasToWindow({canvas.x, 0});
   clip_.x = static_cast<int>(std::lround(topLeft.x));
   clip_.y = static_cast<int>(std::lround(topLeft.y));
   clip_.w = static_cast<int>(std::lround(bottomRight.x)) - clip_.x;
@@ -76,6 +83,13 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
   const float alpha = isCanvasRoot ? parentAlpha : GroupAlphaBelow(node, parentAlpha);
   const Affine toScreen = ToScreen(node.rect());
   const PixelFrame frame = FrameOf(node.rect(), toScreen, parentFrame);
+  const SDL_Rect outerClip = clip_;
+  const ClipArea* area = DrawingClip(node);
+  if (area && !NarrowClip(area->WorldBounds())) {
+    clip_ = outerClip;
+    return;  // nothing of it can show
+  }
+  if (area) ++clipAreas_;
   for (const auto& component : node.components()) {
     if (!component->enabled()) continue;
     if (auto* image = dynamic_cast<const Image*>(component.get()))
@@ -88,11 +102,33 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
       DrawParticles(*effect, alpha, toScreen);
   }
   for (const auto& child : node.children()) DrawSubtree(*child, alpha, false, &frame);
+  if (area) --clipAreas_;
+  if (clip_.x != outerClip.x || clip_.y != outerClip.y || clip_.w != outerClip.w || clip_.h != outerClip.h) {
+    clip_ = outerClip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+  }
+}
+
+// Whole pixels that a rectangle touches, kept inside the current clip.
+bool SceneRenderer::NarrowClip(const Rect& canvasBounds) {
+  const Vec2 a = box_.CanvasToWindow(canvasBounds.Min());
+  const Vec2 b = box_.CanvasToWindow(canvasBounds.Max());
+  const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+  SDL_Rect wanted;
+  wanted.x = pixel(std::floor(std::min(a.x, b.x)));
+  wanted.y = pixel(std::floor(std::min(a.y, b.y)));
+  wanted.w = pixel(std::ceil(std::max(a.x, b.x))) - wanted.x;
+  wanted.h = pixel(std::ceil(std::max(a.y, b.y))) - wanted.y;
+  SDL_Rect narrowed;
+  if (!SDL_IntersectRect(&clip_, &wanted, &narrowed)) return false;
+  clip_ = narrowed;
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  return true;
 }
 
 Affine SceneRenderer::ToScreen(const RectTransform& rect) const {
   const float s = box_.scale;
-  const Affine canvasToScreen{s, 0, 0, -s, box_.origin.x, box_.origin.y + kCanvasHeight * s};
+  const Affine canvasToScreen{s, 0, 0, -s, box_.origin.x, box_.origin.y + box_.canvas.y * s};
   return canvasToScreen * rect.LocalToWorld();
 }
 
@@ -137,6 +173,13 @@ void SceneRenderer::DrawText(const Text& text, float alpha, const Affine& toScre
   const SDL_Color color{255, 255, 255, ToByte(text.color.a * alpha)};
   if (color.a == 0) return;
   const Rect r = text.rect().rect();
+  // Inside a clip area a text clipped away is not even set: a zoomed board's clues out of view
+  // cost nothing.
+  if (clipAreas_ > 0) {
+    const Vec2 corners[4] = {toScreen.Apply(r.Min()), toScreen.Apply({r.x, r.y + r.height}), toScreen.Apply(r.Max()),
+                             toScreen.Apply({r.x + r.width, r.y})};
+    if (OffScreen(corners, 4)) return;
+  }
   const TextBlock& block = texts_.Get(text, box_.scale, r.width);
   if (!block.texture) return;
   const float w = block.width / box_.scale, h = block.height / box_.scale;

@@ -40,6 +40,8 @@ class SceneRenderer {
   void DrawText(const Text& text, float alpha, const Affine& toScreen);
   void DrawParticles(const ParticleEffect& effect, float alpha, const Affine& toScreen);
 
+  // Narrows the clip to a rectangle in canvas units; false when nothing of it is left.
+  bool NarrowClip(const Rect& canvasBounds);
   // Own space of a node → output pixels (y down).
   Affine ToScreen(const RectTransform& rect) const;
   // `frame`: the node's snapped rectangle, which upright quads of the node are moved onto.
@@ -58,7 +60,8 @@ class SceneRenderer {
   Letterbox box_;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
-  SDL_Rect clip_{0, 0, 0, 0};  // the game's rectangle on the output
+  SDL_Rect clip_{0, 0, 0, 0};  // the game's rectangle on the output, narrowed by clip areas
+  int clipAreas_ = 0;          // clip areas around the node being drawn
   std::vector<SDL_Vertex> vertices_;  // scratch for triangle batches
 };
 

@@ -123,9 +123,9 @@ Vec2 Window::PointSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-Letterbox Window::PointLetterbox() const {
+Letterbox Window::PointLetterbox(Vec2 canvasSize) const {
   const Vec2 size = PointSize();
-  return Letterbox::Fit(size.x, size.y);
+  return Letterbox::Fit(size.x, size.y, canvasSize);
 }
 
 }  // namespace tp::sdl

@@ -46,7 +46,7 @@ class Window {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   // The canvas in window points, where pointer events are reported.
-  Letterbox PointLetterbox() const;
+  Letterbox PointLetterbox(Vec2 canvasSize) const;
   Vec2 PointSize() const;
   // Between full screen (the desktop's size, no mode change) and the window it came from.
   void ToggleFullscreen();

@@ -10,7 +10,8 @@ files = sorted(
     os.path.relpath(os.path.join(root, name), out)
     for root, _, names in os.walk(out)
     for name in names
-    if name != "service_worker.js"
+    # the compressed copies are the same files, sent as they are by the server
+    if name != "service_worker.js" and not name.endswith((".gz", ".br"))
 )
 digest = hashlib.sha256()
 for name in files:

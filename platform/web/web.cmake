@@ -52,7 +52,7 @@ add_library(tessaplot_backends STATIC ${BACKEND_SOURCES})
 target_link_libraries(tessaplot_backends PUBLIC tessaplot_platform
   SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static)
 
-tessaplot_web_sources(GAME_SOURCES puzzle play screens progress tutorial rewards presentation ads services design
+tessaplot_web_sources(GAME_SOURCES puzzle play screens daily progress tutorial rewards presentation ads services design
   editor editor_screen tools/solver)
 list(FILTER GAME_SOURCES EXCLUDE REGEX "/tools/solver/nonogram_check\\.cpp$")
 add_library(tessaplot_game STATIC ${GAME_SOURCES})
@@ -69,5 +69,5 @@ target_link_options(tessaplot PRIVATE
   --js-library "${CMAKE_SOURCE_DIR}/platform/web/page_library.js"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[tessaplot_sdl_helpers]"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,cwrap,UTF8ToString]"
-  "-sEXPORTED_FUNCTIONS=[_main,_tessaplot_snapshot,_tessaplot_command,_tessaplot_page_hidden,_tessaplot_back]"
+  "-sEXPORTED_FUNCTIONS=[_main,_tessaplot_snapshot,_tessaplot_command,_tessaplot_page_hidden,_tessaplot_back,_tessaplot_rotate_card,_tessaplot_safe_area,_tessaplot_wake,_tessaplot_hand_over]"
   --preload-file "${TESSAPLOT_WEB_STAGE}/files@/")

@@ -84,7 +84,7 @@ TEST_F(BoardPreview, PuzzleCommandShowsTheBoardAtOnceAndTheSnapshotDescribesIt) 
   EXPECT_EQ(snapshot["screen"], "GAME") << "the splash handed over at once";
   EXPECT_EQ(snapshot["prefs"], prefsBefore) << "a preview stores nothing";
   nlohmann::json board = snapshot["board"];
-  for (const char* aim : {"frame", "highlight", "stroke"}) board.erase(aim);  // their own tests check them
+  for (const char* aim : {"frame", "view", "highlight", "stroke"}) board.erase(aim);  // their own tests check them
   EXPECT_EQ(board, nlohmann::json::parse(R"({
       "width": 3, "height": 2, "cells": "??????",
       "clues":    {"columns": [[2], [], [1]],        "rows": [[1, 1], [1]]},
@@ -178,6 +178,8 @@ TEST_F(BoardPreview, TallAndWideBoardsSitInsideTheDesignedAreaWithTheirCluesShow
     for (const auto& child : main.children())
       if (child->name != "GAME") child->SetActive(false);
     for (const auto& child : main.Find("GAME")->children())
+      if (child->name != "Safe") child->SetActive(false);
+    for (const auto& child : main.Find("GAME/Safe")->children())
       if (child->name != "BoardFrame") child->SetActive(false);
     Script("screenshot " + shotFile.string());
     Surface shot = ReadPng(shotFile);
@@ -266,7 +268,7 @@ TEST_F(BoardPreview, EveryGridLineAndClueLineGapShowsAtEveryWindowSize) {
     int width, height;
   };
   for (const Puzzle& board : {Puzzle{"01 Garden/01a Red Apple.png", 5, 5}, Puzzle{"03 Seaside/05a Sailboat.png", 15, 10},
-                              Puzzle{"06 Science/06a Light Bulb.png", 20, 20}}) {
+                              Puzzle{"06 Science/07a Light Bulb.png", 20, 20}}) {
     Script("puzzle " + Copy(board.picture, "board.png").string());
     Grid& grid = Board();
     ASSERT_EQ(grid.size, (Vec2i{board.width, board.height}));

@@ -57,6 +57,11 @@ TEST(CommandLine, SizesTheWindowOrTheHeadlessScreen) {
   EXPECT_FALSE(Parse({"--screen", "1080x2400"}, error)) << "the window takes --window";
   EXPECT_FALSE(Parse({"--headless", "--script", "s", "--window", "540x960"}, error));
   EXPECT_FALSE(Parse({"--headless", "--script", "s", "--fullscreen"}, error));
+  const auto cutOut = Parse({"--headless", "--script", "s", "--safe-area", "120,60"}, error);
+  ASSERT_TRUE(cutOut) << error;
+  EXPECT_EQ(cutOut->safeTop, 120.0f);
+  EXPECT_EQ(cutOut->safeBottom, 60.0f);
+  EXPECT_FALSE(Parse({"--safe-area", "120,60"}, error)) << "a window's safe area is the display's";
 }
 
 TEST(CommandLine, RefusesMalformedValuesNamingThem) {
@@ -65,7 +70,8 @@ TEST(CommandLine, RefusesMalformedValuesNamingThem) {
       {"--level", "garden:-2"}, {"--level"},              {"--setting", "noequals"}, {"--setting", "=5"},
       {"--remote-config"},    {"--seed", "7x"},           {"--bogus"},
       {"--window", "540"},    {"--window", "0x960"},      {"--window", "540x960x2"}, {"--window", "x960"},
-      {"--window", "99999x960"}, {"--screen", "1080by1920"}, {"--window"}};
+      {"--window", "99999x960"}, {"--screen", "1080by1920"}, {"--window"},
+      {"--safe-area", "120"}, {"--safe-area", "120,x"}, {"--safe-area", "-5,0"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(Parse(args, error)) << args[0];
@@ -85,7 +91,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndSucceeds) {
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.output.find("usage: tessaplot"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("turns the developer keys F, S, A on in the window"), std::string::npos) << run.output;
-  for (const char* option : {"--window WxH", "--fullscreen", "F11", "--screen WxH"})
+  for (const char* option : {"--window WxH", "--fullscreen", "F11", "--screen WxH", "--safe-area T,B"})
     EXPECT_NE(run.output.find(option), std::string::npos) << option;
 }
 

@@ -128,19 +128,18 @@ TEST_F(Screenshot, TheHarnessWritesWhatThePlayerSeesAfterFourSeconds) {
   EXPECT_TRUE(varied);
 }
 
-// A tall phone's screen: the game scaled to its width, centred, black bars above and below.
-TEST_F(Screenshot, TheHeadlessScreenTakesAPhonesShapeWithTheGameLetterboxed) {
-  const Picture png = HarnessShot(dir, "--screen 540x1200");
+// A phone taller than the canvas grows (9:21): the canvas is 1080 × 2520, scaled to the width,
+// and what is left above and below is drawn in the page colour, never black.
+TEST_F(Screenshot, BeyondTheTallestCanvasTheBarsTakeThePageColour) {
+  const Picture png = HarnessShot(dir, "--screen 400x1000");
   ASSERT_TRUE(png) << IMG_GetError();
-  EXPECT_EQ(png->w, 540);
-  EXPECT_EQ(png->h, 1200);
-  // 540 × 960 of game, 120 pixels of bar above and below.
-  for (int y : {0, 119, 1080, 1199}) {
-    const SDL_Color bar = Pixel(*png, 270, y);
-    EXPECT_EQ(bar.r + bar.g + bar.b, 0) << "row " << y;
+  EXPECT_EQ(png->w, 400);
+  EXPECT_EQ(png->h, 1000);
+  // 400 × 933 of game (1080 × 2520 at 0.37), 33 pixels of bar above and below.
+  for (int y : {0, 30, 970, 999}) {
+    const SDL_Color bar = Pixel(*png, 200, y);
+    EXPECT_TRUE(bar.r == 0xF7 && bar.g == 0xF9 && bar.b == 0xFC) << "row " << y;
   }
-  const SDL_Color game = Pixel(*png, 270, 125);
-  EXPECT_GT(game.r + game.g + game.b, 0) << "the game's top edge";
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/resources.h"
@@ -132,6 +136,90 @@ TEST(ClueNumbers, ColumnNumbersOfEveryShippedLevelStandClearAtTheLargestSizeThat
     float largest = fontSize;
     while (largest + 1 <= TableFontSize(grid) && ColumnNumbersFit(grid, largest + 1)) ++largest;
     EXPECT_LE(largest, fontSize * 1.1f) << "size " << largest << " fits as well";
+  }
+}
+
+// The columns of a rendered text that carry ink, as runs [first, last] from left to right.
+std::vector<std::pair<int, int>> InkRuns(TTF_Font* font, const std::string& text) {
+  constexpr Uint8 kInk = 96;  // a pixel more than a faint edge of anti-aliasing
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{0, 0, 0, 255});
+  SDL_Surface* pixels = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; pixels && x < pixels->w; ++x) {
+    bool ink = false;
+    for (int y = 0; y < pixels->h && !ink; ++y)
+      ink = static_cast<const Uint8*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3] >= kInk;
+    if (ink && (runs.empty() || runs.back().second != x - 1))
+      runs.emplace_back(x, x);
+    else if (ink)
+      runs.back().second = x;
+  }
+  SDL_FreeSurface(pixels);
+  SDL_FreeSurface(drawn);
+  return runs;
+}
+
+// The blank columns between the ink of the two glyph groups of `text`: 0 when they touch, -1 when
+// it draws as more than two groups.
+int InkGap(TTF_Font* font, const std::string& text) {
+  const std::vector<std::pair<int, int>> runs = InkRuns(font, text);
+  if (runs.size() == 1) return 0;
+  return runs.size() == 2 ? runs[1].first - runs[0].second - 1 : -1;
+}
+
+// What the board puts between two numbers of a row clue, read from a row the board built.
+std::string RowSeparator() {
+  DesignedBoard board;
+  board.Show({"#.#"});
+  const std::string text = board.row(0).text_mp->text;
+  return text.size() > 2 && text.front() == '1' && text.back() == '1' ? text.substr(1, text.size() - 2) : "";
+}
+
+// Whatever the size the board picks for its clues, two numbers of a row stand at least twice as
+// far apart as the two digits of one number: "11  1" never reads "1 11" or "111".
+TEST(ClueNumbers, RowNumbersStandTwiceAsFarApartAsTheDigitsOfOneNumber) {
+  ASSERT_TRUE(tp::sdl::Fonts::Shared().ok()) << tp::sdl::Fonts::Shared().error();
+  const std::string separator = RowSeparator();
+  ASSERT_FALSE(separator.empty());
+  const int smallest = static_cast<int>(Grid::kSmallestFontSize);
+  const int largest = static_cast<int>(*std::max_element(Grid::kFontSizes.begin(), Grid::kFontSizes.end()));
+  for (int size = smallest; size <= largest; ++size) {
+    TTF_Font* font = tp::sdl::Fonts::Shared().Get(size, false, tp::FontFamily::Legible);
+    ASSERT_NE(font, nullptr);
+    int widestInside = 0;
+    int narrowestBetween = std::numeric_limits<int>::max();
+    std::string widestPair, narrowestPair;
+    for (char a = '0'; a <= '9'; ++a)
+      for (char b = '0'; b <= '9'; ++b) {
+        const int inside = InkGap(font, {a, b});
+        const int between = InkGap(font, std::string(1, a) + separator + b);
+        ASSERT_GE(inside, 0) << a << b << " at size " << size << " draws as more than two digits";
+        ASSERT_GT(between, 0) << a << separator << b << " at size " << size << " draws as one";
+        if (inside > widestInside) widestInside = inside, widestPair = {a, b};
+        if (between < narrowestBetween) narrowestBetween = between, narrowestPair = {a, ' ', b};
+      }
+    EXPECT_GE(narrowestBetween, 2 * widestInside)
+        << "size " << size << ": \"" << narrowestPair << "\" leaves " << narrowestBetween << " px between numbers, \""
+        << widestPair << "\" " << widestInside << " px between digits";
+  }
+}
+
+// Row clues of every shipped level, at the size the board picks, stay inside their clue lines.
+TEST(ClueNumbers, RowCluesOfEveryShippedLevelFitBesideTheBoard) {
+  ASSERT_TRUE(tp::sdl::Fonts::Shared().ok()) << tp::sdl::Fonts::Shared().error();
+  DesignedBoard board;
+  Grid& grid = *board.grid;
+  const std::vector<ShippedLevel> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  for (const ShippedLevel& level : levels) {
+    SCOPED_TRACE(level.where);
+    grid.SetupForData(PictureData(level.puzzle));
+    for (int32_t y = 0; y < grid.size.y; ++y) {
+      const tp::Text& text = *grid.GetRow(y)->text_mp;
+      const float room = grid.GetRow(y)->rect().rect().width;
+      for (int width : LineWidths(text, text.fontSize))
+        EXPECT_LE(width, room) << "row " << y << " (" << grid.GetRow(y)->ToString() << ") at size " << text.fontSize;
+    }
   }
 }
 

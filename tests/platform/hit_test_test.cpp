@@ -176,8 +176,7 @@ TEST_F(HitFixture, HoverIsAMoveWithNoButtonDownInThisFrame) {
 
 TEST(Keys, DeveloperKeysAreDroppedWhileTurnedOffAndOtherKeysAlwaysCome) {
   Input::Reset();
-  ASSERT_TRUE(Input::DeveloperKeysEnabled()) << "on unless the window turns them off";
-  Input::SetDeveloperKeysEnabled(false);
+  ASSERT_FALSE(Input::DeveloperKeysEnabled()) << "off unless a developer turns them on";
   Input::Reset();  // a new game keeps the choice
   for (Key key : {Key::F, Key::S, Key::A, Key::Back, Key::Space, Key::X, Key::Tab, Key::H, Key::Z, Key::Up}) {
     Input::PressKey(key);
@@ -188,6 +187,7 @@ TEST(Keys, DeveloperKeysAreDroppedWhileTurnedOffAndOtherKeysAlwaysCome) {
   EXPECT_TRUE(Input::GetKeyDown(Key::F));
   Input::EndFrame();
   EXPECT_FALSE(Input::GetKeyDown(Key::F));
+  Input::SetDeveloperKeysEnabled(false);
 }
 
 TEST(Keys, ModifiersBelongToTheFrameOfTheKeyPress) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fingers.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 
@@ -65,14 +66,43 @@ TEST_F(Events, MouseAndTouchAreOnePointerInCanvasUnits) {
   EXPECT_EQ(Input::PointerPosition(), (Vec2{0, 0}));
 
   Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+  Fingers::DeliverPending();  // the frame's events are over: a lone finger is the pointer
   EXPECT_TRUE(Input::IsPointerDown());
   EXPECT_EQ(Input::PointerPosition(), (Vec2{540, 1440}));
-  Send(Finger(SDL_FINGERMOTION, 8, 0.9f, 0.9f));               // a second finger is ignored
+  Send(Finger(SDL_FINGERMOTION, 8, 0.9f, 0.9f));               // a finger that is not down is ignored
   Send(Mouse(SDL_MOUSEMOTION, 10, 10, SDL_TOUCH_MOUSEID));     // and so is SDL's mouse copy
   EXPECT_EQ(Input::PointerPosition(), (Vec2{540, 1440}));
-  Send(Finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
-  EXPECT_TRUE(Input::IsPointerDown());
   Send(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+  EXPECT_FALSE(Input::IsPointerDown());
+}
+
+TEST_F(Events, TwoFingersPinchAndNeverStartAStroke) {
+  // Landing in one frame: no pointer at all.
+  Send(Finger(SDL_FINGERDOWN, 1, 0.4f, 0.5f));
+  Send(Finger(SDL_FINGERDOWN, 2, 0.6f, 0.5f));
+  Fingers::DeliverPending();
+  EXPECT_FALSE(Input::IsPointerDown());
+  EXPECT_TRUE(Fingers::TwoDown());
+  Fingers::TakeMotion();
+  Send(Finger(SDL_FINGERMOTION, 1, 0.3f, 0.5f));
+  Send(Finger(SDL_FINGERMOTION, 2, 0.7f, 0.5f));
+  const TwoFingerMotion motion = Fingers::TakeMotion();
+  EXPECT_FLOAT_EQ(motion.scale, 2.0f);
+  EXPECT_EQ(motion.midpoint, (Vec2{540, 960}));
+  Send(Finger(SDL_FINGERUP, 1, 0.3f, 0.5f));
+  Send(Finger(SDL_FINGERUP, 2, 0.7f, 0.5f));
+  EXPECT_FALSE(Fingers::TwoDown());
+
+  // A second finger later ends the first one's stroke.
+  Send(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+  Fingers::DeliverPending();
+  EXPECT_TRUE(Input::IsPointerDown());
+  Send(Finger(SDL_FINGERDOWN, 4, 0.6f, 0.5f));
+  EXPECT_FALSE(Input::IsPointerDown());
+  EXPECT_TRUE(Fingers::TwoDown());
+  Send(Finger(SDL_FINGERUP, 3, 0.5f, 0.5f));
+  Send(Finger(SDL_FINGERUP, 4, 0.6f, 0.5f));
+  Fingers::DeliverPending();
   EXPECT_FALSE(Input::IsPointerDown());
 }
 
@@ -91,6 +121,24 @@ TEST_F(Events, TheRightButtonStartsAGestureOfItsOwnThatOnlyItEnds) {
   EXPECT_FALSE(Input::IsPointerDown()) << "the middle button does not draw";
   Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
   EXPECT_EQ(Input::PointerButtonDown(), PointerButton::Left);
+}
+
+TEST_F(Events, TheWheelTurnsForTheFrameWithItsModifiers) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = 2;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  Send(e);
+  e.wheel.y = 0;
+  e.wheel.x = -1;
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // natural scrolling: turned back
+  Send(e);
+  EXPECT_EQ(Input::WheelThisFrame().amount, (Vec2{1, 2}));
+  Input::EndFrame();
+  EXPECT_EQ(Input::WheelThisFrame().amount, (Vec2{0, 0}));
+  e.wheel.which = SDL_TOUCH_MOUSEID;
+  Send(e);
+  EXPECT_EQ(Input::WheelThisFrame().amount, (Vec2{0, 0})) << "a touch screen's copy is no wheel";
 }
 
 TEST_F(Events, MouseMotionWithNoButtonDownIsHover) {
@@ -112,13 +160,17 @@ TEST_F(Events, TheGamesKeysWithShiftAndCtrl) {
       {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_f, Key::F},       {SDLK_s, Key::S},
       {SDLK_a, Key::A},         {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
       {SDLK_DOWN, Key::Down},   {SDLK_SPACE, Key::Space},  {SDLK_x, Key::X},         {SDLK_TAB, Key::Tab},
-      {SDLK_h, Key::H},         {SDLK_z, Key::Z}};
+      {SDLK_h, Key::H},         {SDLK_z, Key::Z},         {SDLK_PLUS, Key::Plus},   {SDLK_EQUALS, Key::Plus},
+      {SDLK_KP_PLUS, Key::Plus}, {SDLK_MINUS, Key::Minus}, {SDLK_KP_MINUS, Key::Minus}, {SDLK_0, Key::Zero},
+      {SDLK_KP_0, Key::Zero}};
+  Input::SetDeveloperKeysEnabled(true);  // as --developer does, for F, S and A
   for (auto [code, key] : keys) {
     Send(KeyDown(code));
     EXPECT_TRUE(Input::GetKeyDown(key)) << code;
     EXPECT_FALSE(Input::IsShiftHeld() || Input::IsCtrlHeld()) << code;
     Input::EndFrame();
   }
+  Input::SetDeveloperKeysEnabled(false);
   Send(KeyDown(SDLK_RIGHT, KMOD_LSHIFT));
   EXPECT_TRUE(Input::IsShiftHeld());
   EXPECT_FALSE(Input::IsCtrlHeld());

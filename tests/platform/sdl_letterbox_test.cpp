@@ -28,6 +28,16 @@ TEST(Letterbox, ATallWindowGetsBarsAboveAndBelow) {
   EXPECT_LT(box.WindowToCanvas({270, 1150}).y, 0.0f);
 }
 
+// A canvas that took a tall phone's shape fills a window of that shape: no bars, and canvas y is
+// measured from its own bottom.
+TEST(Letterbox, ACanvasOfTheWindowsShapeFillsIt) {
+  const Letterbox box = Letterbox::Fit(540, 1170, {1080, 2340});
+  EXPECT_FLOAT_EQ(box.scale, 0.5f);
+  EXPECT_EQ(box.origin, (Vec2{0, 0}));
+  EXPECT_EQ(box.CanvasToWindow({0, 2340}), (Vec2{0, 0}));
+  EXPECT_EQ(box.WindowToCanvas({270, 1170}), (Vec2{540, 0}));
+}
+
 TEST(Letterbox, WindowAndCanvasPointsRoundTrip) {
   const Letterbox box = Letterbox::Fit(777, 1234);
   for (Vec2 p : {Vec2{0, 0}, Vec2{1080, 1920}, Vec2{123.5f, 1700}}) {

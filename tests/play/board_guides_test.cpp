@@ -15,7 +15,7 @@ const std::vector<std::string> kSolidRows = {"######", "##.###", "######", "....
 class BoardGuides : public PlayFixture {
  protected:
   nlohmann::json Board() { return runner->Snapshot()["board"]; }
-  Node& Marker(const char* part) { return *app->scene().root().Find("Main/GAME/BoardFrame/Board/" + std::string(part)); }
+  Node& Marker(const char* part) { return *app->scene().root().Find("Main/GAME/Safe/BoardFrame/Board/" + std::string(part)); }
   std::string TagText() { return Marker("StrokeLength/Count").Get<Text>()->text; }
 };
 

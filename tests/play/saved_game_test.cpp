@@ -71,14 +71,37 @@ TEST_F(SavedAttempt, GoingToTheBackgroundSavesTheAttemptAndTheNextStartResumesIt
 TEST_F(SavedAttempt, NothingIsSavedAfterTheFinishOrWithoutLives) {
   LaunchPack({kCorner});
   for (const char* square : {"0 2", "1 2", "2 1"}) Script(std::string("tapcell ") + square + "\nwait 1.4");
+  const std::string lastLife = Record();
+  EXPECT_TRUE(lastLife.starts_with("1,")) << "the last move with a life left was kept: " << lastLife;
   Script("background\nforeground");
-  EXPECT_EQ(Record(), "") << "no lives";
+  EXPECT_EQ(Record(), lastLife) << "no lives";
 
   Relaunch();
-  Script("tapcell 0 0\ntapcell 1 0\ntapcell 0 1\ntapcell 2 2");
+  Script("tapcell 0 0\ntapcell 1 0\ntapcell 0 1\nwait 1.1");
+  const std::string beforeFinish = Record();
+  EXPECT_TRUE(beforeFinish.ends_with(",-1,OOxOxxxx?,0")) << beforeFinish;  // lines done are crossed
+  Script("tapcell 2 2");
   ASSERT_EQ(Level()["result"], true);
-  Script("background");
-  EXPECT_EQ(Record(), "") << "finished";
+  Script("wait 1.1\nbackground");
+  EXPECT_EQ(Record(), beforeFinish) << "finished";
+}
+
+// A player whose app is killed (a closed browser, a flat battery) keeps the moves made up to a
+// second before: each stroke is kept once it ends, at most once a second.
+TEST_F(SavedAttempt, EachStrokeIsKeptOnceItEndsAtMostOnceASecond) {
+  LaunchPack({kCorner});
+  Down(0, 0);
+  Script("wait 2");
+  EXPECT_EQ(Record(), "") << "not while the finger is down";
+  Up(0, 0);
+  EXPECT_TRUE(Record().ends_with(",-1,O????????,0")) << Record();
+  Script("tapcell 1 0\nframes 2");
+  EXPECT_TRUE(Record().ends_with(",-1,O????????,0")) << "the next second: " << Record();
+  Script("wait 1");
+  const std::string kept = Record();
+  EXPECT_TRUE(kept.ends_with(",-1,OOx?x??x?,0")) << kept;  // the finished row and column are crossed
+  Script("wait 3");
+  EXPECT_EQ(Record(), kept) << "no move, no write";
 }
 
 TEST_F(SavedAttempt, ADamagedRecordStartsAfreshAndStaysAsItWasUntilTheNextSave) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/frame.h"
 #include "platform/node.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -89,6 +91,30 @@ TEST_F(Glint, AHiddenGlintNeitherPulsesNorAgesAndGoesOnFromItsCounterWhenShown) 
   Seconds(0.6f);  // past the period: a pulse began and the counter started over
   EXPECT_LT(light->timeCounter, 0.2f);
   EXPECT_GT(Size().x, 0.0f);
+}
+
+// Screens leave by fading out or sliding away while they stay active: their glints rest too.
+TEST_F(Glint, AGlintOutOfSightNeitherPulsesNorAges) {
+  const std::function<void(bool)> hides[] = {
+      [&](bool hidden) { node->Get<tp::Image>()->color.a = hidden ? 0.0f : 1.0f; },
+      [&](bool hidden) { scene.root().Get<tp::OpacityGroup>()->alpha = hidden ? 0.0f : 1.0f; },
+      [&](bool hidden) { node->rect().anchoredPosition = hidden ? tp::Vec2{5000, 0} : kRestPos; },
+  };
+  node->Add<tp::Image>();
+  scene.root().Add<tp::OpacityGroup>();
+  for (size_t i = 0; i < std::size(hides); ++i) {
+    light->loopTime = 2.0f;
+    light->timeCounter = 1.0f;
+    hides[i](true);
+    Seconds(3.0f);
+    EXPECT_FLOAT_EQ(light->timeCounter, 1.0f) << i;
+    EXPECT_EQ(tp::Tweens::ActiveCount(), 0) << i;
+    hides[i](false);
+    Seconds(1.1f);
+    EXPECT_GT(Size().x, 0.0f) << "in sight again, it pulses: " << i;
+    tp::Tweens::KillAll();
+    node->rect().sizeDelta = tp::Vec2{0, 0};
+  }
 }
 
 }  // namespace

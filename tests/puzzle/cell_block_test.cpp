@@ -124,20 +124,20 @@ TEST(CellBlockTest, SetupReadsTheClueFromSolidSquaresAlongTheLine) {
 TEST(CellBlockTest, TextTagsSatisfiedNumbersOfAnIncompleteLine) {
   TestBoard board({"##.#.#", "##....", "......", "#.....", "......", "#....."});
   CellBlock& row = board.row(0);  // 2 1 1
-  EXPECT_EQ(row.text_mp->text, "2 1 1");
+  EXPECT_EQ(row.text_mp->text, "2\u20021\u20021");
   EXPECT_EQ(row.text_mp->color, kIncompleteText);
   EXPECT_EQ(row.background->color, kIncompleteBackground);
 
   board.SetLetters(row, "OOx???");
   row.CompareRowMap();
-  EXPECT_EQ(row.text_mp->text, "<color=#FF8000FF>2</color> 1 1");
+  EXPECT_EQ(row.text_mp->text, "<color=#FF8000FF>2</color>\u20021\u20021");
   board.SetLetters(row, "OOx?xO");
   row.CompareRowMap();
-  EXPECT_EQ(row.text_mp->text, "<color=#FF8000FF>2</color> 1 <color=#FF8000FF>1</color>");
+  EXPECT_EQ(row.text_mp->text, "<color=#FF8000FF>2</color>\u20021\u2002<color=#FF8000FF>1</color>");
 
   board.SetLetters(row, "OO?O?O");  // complete: no tags, complete colours
   EXPECT_TRUE(row.CompareRowMap());
-  EXPECT_EQ(row.text_mp->text, "2 1 1");
+  EXPECT_EQ(row.text_mp->text, "2\u20021\u20021");
   EXPECT_EQ(row.text_mp->color, kCompleteText);
   EXPECT_EQ(row.background->color, kCompleteBackground);
 
@@ -185,7 +185,7 @@ TEST(CellBlockTest, ColourTagRoundsEachComponent) {
   CellBlock& row = board.row(0);
   board.SetLetters(row, "O??");
   row.CompareRowMap();
-  EXPECT_EQ(row.text_mp->text, "<color=#8000FF00>1</color> 1");
+  EXPECT_EQ(row.text_mp->text, "<color=#8000FF00>1</color>\u20021");
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace tessaplot_test {
 namespace {
 
 using L = design::BoardLayout;
+// The frame's designed left edge, from the middle of the screen it is anchored to.
+constexpr float kDesignedLeft = L::kFrameLeft - 540.0f;
 
 class GridLayoutTest : public ::testing::Test {
  protected:
@@ -38,7 +40,7 @@ TEST_F(GridLayoutTest, SameSizeReusesEverythingAndANewSizeReusesSquaresAndPooled
   EXPECT_EQ(grid.cells, squares);
   EXPECT_EQ(grid.columns, lines);
   EXPECT_EQ(fits, 0);
-  EXPECT_EQ(board.frame().anchoredPosition->x, L::kFrameLeft + 1);
+  EXPECT_EQ(board.frame().anchoredPosition->x, kDesignedLeft + 1);
   tp::Log::TakeWarnings();
 
   board.Show(EmptyRows(15, 10));
@@ -79,7 +81,7 @@ TEST_F(GridLayoutTest, SameSizeReusesEverythingAndANewSizeReusesSquaresAndPooled
 
 TEST_F(GridLayoutTest, FrameFitsThePuzzleShapeWithinTheDesignedArea) {
   const float side = L::kFrameSide;
-  const tp::Vec2 designed{L::kFrameLeft, -L::kFrameTop};
+  const tp::Vec2 designed{kDesignedLeft, -L::kFrameTop};
   struct Case {
     int width, height;
     tp::Vec2 size;
@@ -125,6 +127,36 @@ TEST_F(GridLayoutTest, FrameFitsThePuzzleShapeWithinTheDesignedArea) {
     EXPECT_LE(world.x + world.width, 1080.0f);
   }
   EXPECT_NEAR(board.frame().sizeDelta->x, side, 0.01f) << "a wide board keeps the designed width";
+}
+
+// On a taller screen (420 units more: a 1080 × 2340 phone) a tall board grows into the extra room
+// as far as its shape asks, and the room it leaves is shared above and below; the controls make
+// way only for the designed growth, since the screen's extra height is theirs already.
+TEST_F(GridLayoutTest, ATallScreensExtraRoomGoesToTallBoardsAndIsSharedByTheOthers) {
+  const float side = L::kFrameSide;
+  const float extra = 420;
+  struct Case {
+    int width, height;
+    tp::Vec2 size;
+    float top;  // the frame's top, from the designed one
+    float offset;
+  };
+  const Case cases[] = {
+      {10, 10, {side, side}, -extra / 2, 0.0f},
+      {15, 20, {side, side * 4 / 3}, -(extra - side * (4.0f / 3 - 1.15f)) / 2, -0.15f * side},
+      {10, 30, {side * (1.15f + extra / side) / 3, side + 0.15f * side + extra}, 0.0f, -0.15f * side},
+      {20, 15, {side, side * 0.75f}, -side / 8 - extra / 2, 0.0f},
+  };
+  grid.extraHeight = extra;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    board.Show(EmptyRows(c.width, c.height));
+    EXPECT_NEAR(board.frame().sizeDelta->x, c.size.x, 0.05f);
+    EXPECT_NEAR(board.frame().sizeDelta->y, c.size.y, 0.05f);
+    EXPECT_NEAR(board.frame().anchoredPosition->y, -L::kFrameTop + c.top, 0.05f);
+    EXPECT_NEAR(grid.Offset, c.offset, 0.05f);
+  }
+  tp::Log::TakeWarnings();
 }
 
 TEST_F(GridLayoutTest, GroupLinesFollowEveryFifthSquare) {

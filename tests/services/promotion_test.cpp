@@ -100,7 +100,7 @@ TEST_F(Promotion, ShownPromotionsKeepTheirOwnRoomAndThePackCardsScrollClearOfThe
   ASSERT_TRUE(Promo("image")["interactable"]);
   ASSERT_TRUE(Promo("video")["interactable"]);
 
-  tp::Node* science = app->scene().root().Find("Main/PACKSELECTION/Panel/Packs/science");
+  tp::Node* science = app->scene().root().Find("Main/PACKSELECTION/Panel/Packs/farm");
   ASSERT_NE(science, nullptr);
   const auto tapScience = [&] {
     const Vec2 centre = science->rect().WorldRect().Center();

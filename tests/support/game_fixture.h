@@ -1,11 +1,14 @@
 #pragma once
-// The whole game in-process on the headless backend, with a fresh data folder per test.
+// The whole game in-process on the headless backend, with a fresh data folder per test (named
+// by the process too, so that two checkouts running their tests at once keep apart).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/game_app.h"
 #include "app/script.h"
@@ -23,11 +26,16 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<ScriptRunner> runner;
   // A replacement pack catalogue for the next Launch (empty: the shipped one).
   std::filesystem::path packsDir;
+  // The headless screen the next Launch lays the game out for, and its cut-out and home bar.
+  ScreenSize screen{1080, 1920};
+  float safeTop = 0.0f;
+  float safeBottom = 0.0f;
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dataDir = std::filesystem::temp_directory_path() /
-              ("tessaplot-game-" + std::string(info->test_suite_name()) + "-" + info->name());
+              ("tessaplot-game-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
   }
 
@@ -43,6 +51,9 @@ class GameFixture : public ::testing::Test {
     options.dataDir = dataDir;
     options.assets = std::filesystem::path(TESSAPLOT_SOURCE_DIR) / "assets";
     options.packs = packsDir;
+    options.screen = screen;
+    options.safeTop = safeTop;
+    options.safeBottom = safeBottom;
     backend = std::make_unique<headless::Backend>();
     app = std::make_unique<GameApp>(options);
     if (before) before(app->prefs());

@@ -159,3 +159,27 @@ def line_rounds(rows, columns):
         if not unknown_cells(board):
             return rounds, True
     return rounds, False
+
+
+def contradiction_solve(rows, columns):
+    """Line logic helped by contradictions, never by a guess: while squares stay open, each is
+    tried as filled and as empty with line logic; a try that contradicts decides the square the
+    other way. Returns the board as far as that gets (None when the clues contradict)."""
+    board = line_solve(rows, columns)
+    progress = board is not None
+    while board is not None and progress and unknown_cells(board):
+        progress = False
+        for x, y in unknown_cells(board):
+            if board[y][x] != UNKNOWN:
+                continue
+            for value, other in ((FILLED, EMPTY), (EMPTY, FILLED)):
+                trial = [row[:] for row in board]
+                trial[y][x] = value
+                if line_solve(rows, columns, trial) is None:
+                    board[y][x] = other
+                    board = line_solve(rows, columns, board)
+                    progress = True
+                    break
+            if board is None:
+                return None
+    return board
