@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "design/anchoring.h"
 #include "design/board_design.h"
 #include "design/buttons.h"
 #include "design/pack_selection_design.h"
 #include "design/palette.h"
+#include "design/safe_frame.h"
 #include "design/widgets.h"
 #include "editor_screen/editor_keyboard.h"
 #include "editor_screen/maker_card.h"
@@ -101,6 +103,22 @@ void BuildMore(tp::Node& panel, StateEditor& s) {
   if (tp::Text* label = ButtonLabel(*s.deleteButton)) label->color = palette::kHeartRed;
 }
 
+// The size picker and the message keep to the top edge, the verdict and the controls to the
+// bottom edge, all in the middle across, however tall or wide the screen; the board takes the room
+// between them as the game's does.
+void AnchorParts(tp::Node& area) {
+  for (const auto& child : area.children()) {
+    tp::Node* part = child.get();
+    if (part->name == "BoardFrame") continue;
+    if (part->name == "Threshold") {
+      AnchorChildrenTo(*part, kBottomCentre);
+      continue;
+    }
+    const bool upper = part->rect().anchoredPosition->y > kScreenHeight / 2;
+    AnchorTo(*part, upper ? kTopCentre : kBottomCentre);
+  }
+}
+
 // The keys' cursor: the game board's outline over one square.
 void BuildKeyboardCursor(tp::Node& canvas, StateEditor& s) {
   auto& keys = canvas.Add<EditorKeyboard>();
@@ -117,14 +135,17 @@ StateEditor& BuildEditorScreen(tp::Node& main) {
   auto& screen = canvas.Add<StateEditor>();
   tp::Node& panel = Stretch(canvas, "Panel");
   screen.moveablePanel = &panel.rect();
+  // The board and the controls keep clear of a cut-out and a home indicator.
+  tp::Node& area = BuildSafeFrame(panel);
 
-  screen.grid = &BuildBoard(panel);
-  BuildSizePicker(panel, screen);
-  screen.message = &Line(panel, "Message", kScreenWidth / 2, L::kMessageY, 1000, 32, palette::kInkSoft);
-  screen.verdictLine = &Line(panel, "Verdict", kScreenWidth / 2, L::kVerdictY, 1000, 40, palette::kInk);
-  BuildTools(panel, screen);
-  BuildSharing(panel, screen);
-  BuildMore(panel, screen);
+  screen.grid = &BuildBoard(area);
+  BuildSizePicker(area, screen);
+  screen.message = &Line(area, "Message", kScreenWidth / 2, L::kMessageY, 1000, 32, palette::kInkSoft);
+  screen.verdictLine = &Line(area, "Verdict", kScreenWidth / 2, L::kVerdictY, 1000, 40, palette::kInk);
+  BuildTools(area, screen);
+  BuildSharing(area, screen);
+  BuildMore(area, screen);
+  AnchorParts(area);
   BuildKeyboardCursor(canvas, screen);
   screen.verdictGood = palette::kSuccess;
   screen.verdictDeep = palette::kAccentDark;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "editor/made_packs.h"
 #include "editor/my_puzzles.h"
@@ -14,6 +15,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "play/board_zoom.h"
 #include "progress/game_data.h"
 #include "puzzle/cell.h"
 #include "puzzle/cell_block.h"
@@ -131,6 +133,7 @@ void StateEditor::Load(const editor::EditorPicture& picture, std::optional<size_
   StrokeUp();
   ShowMessage("", false);
   Changed();
+  if (auto* zoom = grid ? grid->node().Get<BoardZoom>() : nullptr) zoom->ResetView();  // a puzzle opens whole
 }
 
 void StateEditor::Resize(int width, int height) {
@@ -326,7 +329,11 @@ void StateEditor::Changed() {
 void StateEditor::ShowBoard() {
   if (grid == nullptr) return;
   const PictureData board(AsBoardPicture(picture_));
+  // A change keeps the board zoomed where it was; a new size shows the whole board.
+  auto* zoom = grid->node().Get<BoardZoom>();
+  const std::optional<BoardView> view = zoom ? std::optional<BoardView>(zoom->View()) : std::nullopt;
   grid->SetupForData(board);
+  if (view) zoom->KeepView(*view);
   for (Cell* cell : grid->cells) cell->SetStateSilent(cell->isSolid ? CellStatus::Marked : CellStatus::Unchecked);
   // A drawing's clues are plain numbers: no line reads as solved.
   for (CellBlock* line : grid->columns)

@@ -184,5 +184,25 @@ TEST_F(EditorScreenTest, ImportCutsAtTheThresholdAndBadInputChangesNothing) {
   EXPECT_EQ(shot["board"]["width"], 10);
 }
 
+// The editor's board zooms and pans as the game's: two fingers paint nothing, a stroke paints the
+// zoomed squares under it and leaves the view where it was; a new size shows the whole board.
+TEST_F(EditorScreenTest, TheBoardZoomsAndPansAndKeepsItsViewWhileDrawing) {
+  Start();
+  Script("press MakerCard.OnCreateClicked\nwait 1");
+  for (int i = 0; i < 5; ++i) Script("press StateEditor.OnWiderClicked\npress StateEditor.OnTallerClicked");
+  Script("wait 1\npinch 540 900 1.7\npan 2000 -2000");
+  const nlohmann::json zoomed = Snapshot()["board"]["view"];
+  EXPECT_EQ(zoomed, (nlohmann::json{{"column", 0}, {"columns", 9}, {"row", 6}, {"rows", 9}, {"zoom", 1.7}}));
+  EXPECT_EQ(Snapshot()["editor"]["cells"], std::string(225, '?')) << "fingers paint nothing";
+
+  Script("dragcells 0 7 5 7\nwait 1");
+  const nlohmann::json shot = Snapshot();
+  EXPECT_EQ(shot["board"]["view"], zoomed);
+  EXPECT_EQ(shot["editor"]["cells"], std::string(105, '?') + std::string(6, 'O') + std::string(114, '?'));
+
+  Script("press StateEditor.OnNarrowerClicked");
+  EXPECT_EQ(Snapshot()["board"]["view"]["zoom"], 1.0);
+}
+
 }  // namespace
 }  // namespace tp::testing
