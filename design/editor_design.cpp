@@ -160,7 +160,9 @@ MakerCard& BuildMakerCard(tp::Node& cards) {
   using P = PackSelectionLayout;
   const float w = P::kCardWidth, h = P::kCardHeight;
   tp::Node& node = Place(cards, "MakerCard", {w / 2, h / 2}, {w, h});
-  node.SetAsFirstSibling();
+  // First among the packs, after the daily puzzle's card, which opens the grid.
+  const tp::Node* daily = cards.Find("Daily");
+  node.SetSiblingIndex(daily ? daily->siblingIndex() + 1 : 0);
   Card(node, palette::kCard).raycastTarget = false;
   auto& card = node.Add<MakerCard>();
   card.title = &BoldLabel(Place(node, "Title", {w / 2, h - 50}, {w - 40, 60}), "Make your own", 40, palette::kInk);

@@ -25,7 +25,7 @@ struct EditorLayout {
 // The screen on its own canvas under `main`.
 StateEditor& BuildEditorScreen(tp::Node& main);
 
-// The card goes first among the pack cards of `cards`.
+// The card goes first among the pack cards of `cards`, after the daily puzzle's card.
 MakerCard& BuildMakerCard(tp::Node& cards);
 
 }  // namespace design
