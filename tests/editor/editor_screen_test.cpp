@@ -204,5 +204,30 @@ TEST_F(EditorScreenTest, TheBoardZoomsAndPansAndKeepsItsViewWhileDrawing) {
   EXPECT_EQ(Snapshot()["board"]["view"]["zoom"], 1.0);
 }
 
+// On a 1080 × 2340 phone with a 120-unit cut-out and a 60-unit home bar the size picker keeps to
+// the top of the safe area and the controls to its bottom, each where it stands on 1080 × 1920.
+TEST_F(EditorScreenTest, OnATallPhoneTheTopRowsKeepToTheTopAndTheControlsToTheBottom) {
+  screen = {1080, 2340};
+  safeTop = 120;
+  safeBottom = 60;
+  Start();
+  Script("press MakerCard.OnCreateClicked\nwait 1");
+  const nlohmann::json buttons = Snapshot()["buttons"];
+  bool sawWider = false, sawCopy = false;
+  for (const auto& button : buttons) {
+    if (button["handler"] == "StateEditor.OnWiderClicked") {
+      sawWider = true;
+      EXPECT_EQ(button["y"], 120 + 215) << button;
+    }
+    if (button["handler"] == "StateEditor.OnCopyCodeClicked") {
+      sawCopy = true;
+      EXPECT_EQ(button["y"], 2340 - 60 - (1920 - 1715)) << button;
+    }
+  }
+  EXPECT_TRUE(sawWider && sawCopy) << buttons;
+  Script("press StateEditor.OnWiderClicked");
+  EXPECT_EQ(Snapshot()["editor"]["width"], 11);
+}
+
 }  // namespace
 }  // namespace tp::testing
