@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/node.h"
 #include "platform/rect_transform.h"
+#include "play/board_zoom.h"
 #include "play/keyboard_play.h"
 #include "puzzle/grid.h"
 #include "screens/state_manager.h"
@@ -54,6 +55,8 @@ bool EditorKeyboard::MoveCursor(const Grid& grid) {
 void EditorKeyboard::ShowCursor(const Grid& grid) {
   position_ = {std::clamp(position_.x, 0, grid.size.x - 1), std::clamp(position_.y, 0, grid.size.y - 1)};
   if (cursor == nullptr) return;
+  // On a zoomed board the view scrolls to show the cursor's square, as on the game board.
+  if (auto* zoom = editor->grid->node().Get<BoardZoom>(); zoom && zoom->View().Zoomed()) zoom->Reveal(position_);
   cursor->node().SetActive(true);
   cursor->node().SetAsLastSibling();
   cursor->sizeDelta = grid._cellSize;

@@ -200,6 +200,19 @@ TEST_F(EditorScreenTest, TheBoardZoomsAndPansAndKeepsItsViewWhileDrawing) {
   EXPECT_EQ(shot["board"]["view"], zoomed);
   EXPECT_EQ(shot["editor"]["cells"], std::string(105, '?') + std::string(6, 'O') + std::string(114, '?'));
 
+  // The keys' cursor brings its square into view: it shows on (0, 0), then goes down to row 10.
+  const auto key = [this](Key k) {
+    Input::PressKey(k, {});
+    Script("frames 1");
+  };
+  key(Key::Right);
+  EXPECT_EQ(Snapshot()["board"]["view"]["row"], 0);
+  for (int i = 0; i < 10; ++i) key(Key::Down);
+  const nlohmann::json followed = Snapshot()["board"]["view"];
+  EXPECT_GT(followed["row"].get<int>(), 0) << followed;
+  EXPECT_GT(followed["row"].get<int>() + followed["rows"].get<int>(), 10) << followed;
+  EXPECT_EQ(followed["zoom"], 1.7);
+
   Script("press StateEditor.OnNarrowerClicked");
   EXPECT_EQ(Snapshot()["board"]["view"]["zoom"], 1.0);
 }
