@@ -1,6 +1,7 @@
 // The harness's view of the board: where its squares are, showing a picture as a board, and the
 // board's part of the snapshot.
 #include "app/harness_board.h"
+#include "app/harness_editor.h"
 
 #include <cmath>
 #include <string>
@@ -34,7 +35,8 @@ constexpr int kLargestPreviewSide = kMaxBoardSide;
 
 // The board, once it holds a puzzle.
 Grid* BoardWithPuzzle(Scene& scene) {
-  Grid* grid = scene.root().GetInChildren<Grid>(true);
+  Grid* grid = EditorBoard();  // the editor's board while the editor shows
+  if (grid == nullptr) grid = scene.root().GetInChildren<Grid>(true);
   if (grid == nullptr || grid->genSize.x <= 0 || grid->cells.empty()) return nullptr;
   return grid;
 }

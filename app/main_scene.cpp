@@ -9,6 +9,7 @@
 #include "design/currency_overlay_design.h"
 #include "design/daily_card_design.h"
 #include "design/debug_label_design.h"
+#include "design/editor_design.h"
 #include "design/failure_popups_design.h"
 #include "design/game_screen_design.h"
 #include "design/house_ads_design.h"
@@ -71,6 +72,8 @@
 #include "services/state_leaderboard.h"
 #include "services/www_image_loader.h"
 #include "tutorial/tutorial_controller.h"
+#include "editor_screen/made_puzzle_play.h"
+#include "editor_screen/state_editor.h"
 
 namespace tp {
 
@@ -210,6 +213,10 @@ Node& BuildMainContent(Node& root, const Options& options, const PackManifest& m
   packs.packSelection = &packScreen.screen;
   packs.BuildCatalogue(manifest, packScreen.cards);
   design::BuildPackCards(packs, manifest);
+  // Made puzzles: the card before the packs, the editor screen, and their play.
+  design::BuildMakerCard(packScreen.cards);
+  GameState& editorScreen = design::BuildEditorScreen(main);
+  managers.AddChild("MadePuzzlePlay").Add<MadePuzzlePlay>();
 
   GameState* smallPopups[] = {&design::BuildSmallPopup(main), &design::BuildRatingPopup(main),
                               &design::BuildReplayConfirm(main), &design::BuildNotificationPopup(main)};
@@ -228,6 +235,7 @@ Node& BuildMainContent(Node& root, const Options& options, const PackManifest& m
   states.states = {&packScreen.screen, &levelScreen, &game};
   states.statePackage = &packScreen.screen;
   states.states.push_back(&complete);
+  states.states.push_back(&editorScreen);
   states.popups = {};
   states.popups.insert(states.popups.end(), std::begin(packPopups), std::end(packPopups));
   states.popups.insert(states.popups.end(), std::begin(smallPopups), std::end(smallPopups));

@@ -21,7 +21,7 @@ const std::map<std::string, int> kArity = {
     {"up", 2},    {"tapcell", 2},    {"dragcells", 4},  {"press", -1},      {"key", 1},
     {"background", 0}, {"foreground", 0}, {"setpref", -1}, {"dump", -1},    {"screenshot", -1},
     {"expect", -1}, {"quit", 0},     {"puzzle", -1},    {"level", 2},      {"utc", 1},        {"settle", -1},    {"network", 1},
-    {"ads", 1},   {"pinch", 3},      {"pan", 2},
+    {"ads", 1},   {"code", -1},      {"import", -1},    {"pinch", 3},      {"pan", 2},
 };
 
 std::string StripComment(const std::string& line) {
@@ -97,7 +97,7 @@ std::string CheckArguments(const ScriptCommand& c) {
     if (!quoted && (ec != std::errc() || end != value.data() + value.size()))
       return "setpref value must be an integer or a \"quoted\" string";
   }
-  if ((c.name == "dump" || c.name == "screenshot" || c.name == "puzzle") && ScriptPath(c).empty())
+  if ((c.name == "dump" || c.name == "screenshot" || c.name == "puzzle" || c.name == "import") && ScriptPath(c).empty())
     return c.name + " needs a FILE";
   if (c.name == "expect") {
     const auto space = c.rest.find_first_of(" \t");

@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "app/harness_ads.h"
 #include "app/harness_buttons.h"
+#include "app/harness_editor.h"
 #include "app/harness_hooks.h"
 #include "app/level_start.h"
 #include "platform/background_work.h"
@@ -115,6 +116,7 @@ nlohmann::json ScriptRunner::Snapshot() {
 }
 
 bool ScriptRunner::Press(const std::string& handler, std::optional<int> nth, std::string& error) {
+  SettleEditorVerdict();
   bool anyShown = false;
   std::vector<Button*> buttons = ReachableButtons(app_.scene(), handler, anyShown);
   if (nth) {
@@ -309,6 +311,12 @@ bool ScriptRunner::Execute(const ScriptCommand& c, std::string& error, int& stat
     if (!WriteScreenshot(app_, ScriptPath(c), error)) return false;
   } else if (c.name == "puzzle") {
     if (!ShowPuzzleFile(app_, ScriptPath(c), error)) return false;
+    Frames(1);
+  } else if (c.name == "code") {
+    if (!EnterCode(c.rest, error)) return false;
+    Frames(1);
+  } else if (c.name == "import") {
+    if (!ImportPicture(ScriptPath(c), error)) return false;
     Frames(1);
   } else if (c.name == "level") {
     if (!StartLevel(a[0], std::stoi(a[1]), error)) {

@@ -5,6 +5,7 @@
 #include "app/harness_board.h"
 #include "app/harness_buttons.h"
 #include "app/harness_coins.h"
+#include "app/harness_editor.h"
 #include "app/harness_complete.h"
 #include "app/harness_daily.h"
 #include "app/harness_level.h"
@@ -58,6 +59,8 @@ nlohmann::json BuildSnapshot(GameApp& app, const headless::Record& record, const
   AddPlaySnapshot(snapshot);
   AddCompleteSnapshot(snapshot);
   AddPacksSnapshot(snapshot);
+  AddMinePackSnapshot(snapshot);
+  AddEditorSnapshot(snapshot);
   AddDailySnapshot(snapshot);
   AddCoinsSnapshot(snapshot);
   AddSettingSnapshot(snapshot);

@@ -15,6 +15,9 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "editor_screen/shared_code_opener.h"
+#include "platform/node.h"
+#include "platform/scene.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/frame_watch.h"
@@ -164,6 +167,12 @@ Options PageOptions() {
   return options;
 }
 
+// A link "…/index.html#p=CODE" opens the shared puzzle once pack selection shows.
+void OpenSharedLink(GameApp& app) {
+  const std::string code = emscripten_run_script_string("(location.hash.match(/^#p=([A-Za-z0-9_-]+)$/) || ['', ''])[1]");
+  if (!code.empty()) app.scene().root().AddChild("SharedCode").Add<SharedCodeOpener>().code = code;
+}
+
 void StartGame() {
   if (const sdl::Fonts& fonts = sdl::Fonts::Shared(); !fonts.ok()) {
     std::cerr << "tessaplot: cannot start: " << fonts.error() << "\n";
@@ -184,6 +193,7 @@ void StartGame() {
   System::SetService(&page.system);
   Haptics::SetService(&page.haptics);
   page.app->Start();
+  OpenSharedLink(*page.app);
   page.renderer = std::make_unique<sdl::SceneRenderer>(page.window.renderer(), sdl::Fonts::Shared());
   page.runner = std::make_unique<ScriptRunner>(*page.app, page.record);
   MainThread::SetWakeUp(&WakeUp);  // an answer or a finished fetch

@@ -260,6 +260,16 @@ Grid& BuildBoard(tp::Node& screen) {
   return grid;
 }
 
+tp::RectTransform& BuildSquareCursor(Grid& grid) {
+  tp::Node& node = grid.node().AddChild("KeyboardCursor");
+  tp::RectTransform& r = node.rect();
+  r.anchorMin = r.anchorMax = {0, 1};
+  r.pivot = {0.5f, 0.5f};
+  Icon(node, "cursor.svg").preserveAspect = false;
+  node.SetActive(false);
+  return r;
+}
+
 StrokeMarker& BuildStrokeMarker(Grid& grid) {
   tp::Node& board = grid.node();
   auto& marker = board.Add<StrokeMarker>();

@@ -7,7 +7,8 @@ class Grid;
 class StrokeMarker;
 namespace tp {
 class Node;
-}
+class RectTransform;
+}  // namespace tp
 
 namespace design {
 
@@ -32,6 +33,9 @@ tp::Node& BuildGameScreen(tp::Node& parent);
 
 // The board on a screen node (stretched over the canvas), wired as the design places it.
 Grid& BuildBoard(tp::Node& screen);
+
+// The keys' cursor: an outline over one square, above the squares and the group lines; hidden.
+tp::RectTransform& BuildSquareCursor(Grid& grid);
 
 // The bands and the length tag of a held stroke, over the board's squares and clues; the caller
 // hands it the play controller.

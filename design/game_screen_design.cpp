@@ -3,6 +3,7 @@
 #include <string>
 
 #include "design/anchoring.h"
+#include "design/board_design.h"
 #include "design/buttons.h"
 #include "design/palette.h"
 #include "design/widgets.h"
@@ -195,15 +196,9 @@ void BuildControls(tp::Node& screen, StateGame& state) {
 
 // The keyboard's cursor: an outline over one square, above the squares and the group lines.
 void BuildKeyboardCursor(tp::Node& screen, Grid& grid) {
-  tp::Node& node = grid.node().AddChild("KeyboardCursor");
-  tp::RectTransform& r = node.rect();
-  r.anchorMin = r.anchorMax = {0, 1};
-  r.pivot = {0.5f, 0.5f};
-  Icon(node, "cursor.svg").preserveAspect = false;
-  node.SetActive(false);
   auto& keys = screen.Add<KeyboardPlay>();
   keys.grid = &grid;
-  keys.cursor = &r;
+  keys.cursor = &BuildSquareCursor(grid);
 }
 
 }  // namespace

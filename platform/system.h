@@ -17,6 +17,9 @@ class SystemService {
   virtual std::string ClipboardText() = 0;
   // The platform share sheet with a text (on the desktop: the text goes to the clipboard).
   virtual void ShareText(const std::string& text) = 0;
+  // Asks the player for a PNG or JPEG file, which then goes where the harness's `import` sends
+  // it. False where there is no file picker (the desktop takes a file dropped on the window).
+  virtual bool PickPictureFile() { return false; }
 };
 
 class System {

@@ -72,6 +72,12 @@ void BoardZoom::ResetView() {
   grid->OnRectTransformDimensionsChange();
 }
 
+void BoardZoom::KeepView(const BoardView& view) {
+  if (!Ready() || !(view.squares == grid->size)) return;
+  view_ = view;
+  Apply();
+}
+
 tp::Vec2 BoardZoom::ViewPoint(tp::Vec2 canvas) const {
   const tp::Rect r = frame->WorldRect();
   return {canvas.x - r.x, r.y + r.height - canvas.y};

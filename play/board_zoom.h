@@ -53,6 +53,9 @@ class BoardZoom : public tp::Component {
 
   const BoardView& View() const { return view_; }
   void ResetView();
+  // Shows `view` again once the board was set up afresh for a puzzle of the same size, as the
+  // editor does on every change.
+  void KeepView(const BoardView& view);
   // `at` in canvas units (y up).
   void ZoomAround(tp::Vec2 at, float factor);
   // Moves the squares' picture by `by` canvas units (y up), as fingers drag it.

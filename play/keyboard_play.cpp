@@ -10,17 +10,13 @@
 #include "puzzle/grid.h"
 #include "screens/state_manager.h"
 
-namespace {
-
-tp::Vec2i ArrowStep() {
+tp::Vec2i ArrowKeyStep() {
   if (tp::Input::GetKeyDown(tp::Key::Left)) return {-1, 0};
   if (tp::Input::GetKeyDown(tp::Key::Right)) return {1, 0};
   if (tp::Input::GetKeyDown(tp::Key::Up)) return {0, -1};
   if (tp::Input::GetKeyDown(tp::Key::Down)) return {0, 1};
   return {0, 0};
 }
-
-}  // namespace
 
 bool KeyboardPlay::CursorShown() const { return cursor && cursor->node().activeSelf(); }
 
@@ -56,7 +52,7 @@ void KeyboardPlay::Update() {
 
 // The first arrow only brings the cursor back where it was; later ones move it.
 bool KeyboardPlay::MoveCursor() {
-  const tp::Vec2i step = ArrowStep();
+  const tp::Vec2i step = ArrowKeyStep();
   if (step.x == 0 && step.y == 0) return false;
   if (!CursorShown()) {
     ShowCursor();

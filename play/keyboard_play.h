@@ -12,6 +12,9 @@ class RectTransform;
 }
 class Grid;
 
+// The step of the arrow key pressed this frame, (0, 0) for none; y grows downwards.
+tp::Vec2i ArrowKeyStep();
+
 class KeyboardPlay : public tp::Component {
   TP_COMPONENT(KeyboardPlay)
  public:

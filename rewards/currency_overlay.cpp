@@ -194,7 +194,7 @@ void CurrencyOverlay::OnBackClicked() {
     if (GameController* controller = GameController::instance()) controller->SaveCurrentGame();
   } else if (screen == "PACKSELECTION") {
     states->LoadPopup("SETTING");
-  } else if (screen == "LEVELSELECTION") {
+  } else if (screen == "LEVELSELECTION" || screen == "EDITOR") {
     states->LoadState("PACKSELECTION");
   }
 }

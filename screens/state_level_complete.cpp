@@ -4,6 +4,7 @@
 
 #include "ads/ads_manager.h"
 #include "daily/daily_puzzle.h"
+#include "editor/made_packs.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -156,14 +157,20 @@ bool StateLevelComplete::ChooseVariant(bool tutorial) {
   // The finished flag is set only when pack selection next looks at the pack, so the solve of a
   // pack's last level still earns its star and coins.
   const GameController* controller = GameController::instance();
-  // A daily puzzle pays when it is solved and adds no star: it shows what a replay shows.
-  const bool isPackFinished = controller != nullptr && controller->packData != nullptr &&
-                              (DailyPuzzle::IsDaily(controller->packData) || GameData1::IsPackFinish(controller->packData->id));
+  // Made puzzles earn neither stars nor coins, and a daily puzzle pays when it is solved and adds
+  // no star: both show what a replay shows.
+  const bool madePuzzle = controller != nullptr && controller->packData != nullptr &&
+                          editor::IsMadePuzzlePack(controller->packData->id);
+  const bool isDaily = controller != nullptr && DailyPuzzle::IsDaily(controller->packData);
+  const bool isPackFinished = madePuzzle || isDaily ||
+                              (controller != nullptr && controller->packData != nullptr &&
+                               GameData1::IsPackFinish(controller->packData->id));
   if (NonRewardCaption) {
     if (replayCaption_.empty()) replayCaption_ = NonRewardCaption->text;
     const DailyPuzzle* daily = DailyPuzzle::instance();
-    const bool isDaily = daily && controller && DailyPuzzle::IsDaily(controller->packData);
-    NonRewardCaption->text = isDaily ? daily->CompleteCaption(replayCaption_) : replayCaption_;
+    if (madePuzzle) NonRewardCaption->text = "Solved!";
+    else if (isDaily && daily) NonRewardCaption->text = daily->CompleteCaption(replayCaption_);
+    else NonRewardCaption->text = replayCaption_;
   }
   SetShown(NonRewardPart, isPackFinished);
   SetShown(RewardPart, !isPackFinished);

@@ -42,7 +42,9 @@ class StateLevelComplete : public GameState {
   tp::Text* Name = nullptr;
   tp::Node* RewardPart = nullptr;
   tp::Node* NonRewardPart = nullptr;
-  tp::Text* NonRewardCaption = nullptr;  // the replay's caption; a daily puzzle tells its own
+  // Its caption: a finished pack's level is solved again, a made puzzle is simply solved and a
+  // daily puzzle tells its own.
+  tp::Text* NonRewardCaption = nullptr;
   tp::Node* TutorialPart = nullptr;
   tp::Text* PrizeText = nullptr;
   tp::Image* IMovingStar = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/sdl/event_translator.h"
 
+#include "platform/dropped_files.h"
 #include "platform/fingers.h"
 #include "platform/input.h"
 
@@ -111,6 +112,12 @@ AppSignal EventTranslator::Translate(const SDL_Event& event, const Letterbox& vi
       if (!event.key.repeat && KeyFor(event.key.keysym.sym, key)) Input::PressKey(key, ModifiersOf(event.key.keysym.mod));
       break;
     }
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        DroppedFiles::Drop(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      break;
     case SDL_WINDOWEVENT: return WindowSignal(event.window);
     case SDL_APP_WILLENTERBACKGROUND: return AppSignal::Background;
     case SDL_APP_DIDENTERFOREGROUND: return AppSignal::Foreground;

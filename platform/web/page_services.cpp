@@ -45,9 +45,33 @@ void PageSystem::SetClipboardText(const std::string& text) {
   }, text.c_str());
 }
 
+// The browser's share sheet where it has one; else the text goes to the clipboard.
 void PageSystem::ShareText(const std::string& text) {
   record_.ShareText(text);
-  SetClipboardText(text);
+  const bool shared = EM_ASM_INT({
+    if (!navigator.share) return 0;
+    navigator.share({text: UTF8ToString($0)}).catch(function() {});
+    return 1;
+  }, text.c_str());
+  if (!shared) SetClipboardText(text);
+}
+
+// The page's file input: the chosen file is written into the page's file system and imported as
+// the harness's `import` does.
+bool PageSystem::PickPictureFile() {
+  EM_ASM({
+    const input = document.createElement("input");
+    input.type = "file";
+    input.accept = "image/png,image/jpeg";
+    input.onchange = async function() {
+      const file = input.files && input.files[0];
+      if (!file) return;
+      FS.writeFile("/tmp/picked-picture", new Uint8Array(await file.arrayBuffer()));
+      Module.ccall("tessaplot_command", "number", ["string"], ["import /tmp/picked-picture"]);
+    };
+    input.click();
+  });
+  return true;
 }
 
 void PageHaptics::Impact(HapticImpact impact) {

@@ -20,6 +20,7 @@ class PageSystem final : public SystemService {
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() override { return record_.ClipboardText(); }
   void ShareText(const std::string& text) override;
+  bool PickPictureFile() override;
 
  private:
   headless::Backend& record_;

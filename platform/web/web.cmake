@@ -52,7 +52,9 @@ add_library(tessaplot_backends STATIC ${BACKEND_SOURCES})
 target_link_libraries(tessaplot_backends PUBLIC tessaplot_platform
   SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static)
 
-tessaplot_web_sources(GAME_SOURCES puzzle play screens daily progress tutorial rewards presentation ads services design)
+tessaplot_web_sources(GAME_SOURCES puzzle play screens daily progress tutorial rewards presentation ads services design
+  editor editor_screen tools/solver)
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/tools/solver/nonogram_check\\.cpp$")
 add_library(tessaplot_game STATIC ${GAME_SOURCES})
 target_link_libraries(tessaplot_game PUBLIC tessaplot_platform)
 

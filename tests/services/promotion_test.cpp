@@ -112,7 +112,7 @@ TEST_F(Promotion, ShownPromotionsKeepTheirOwnRoomAndThePackCardsScrollClearOfThe
   // At rest the last row runs under the strip, where the video's card is seen and tapped.
   EXPECT_LT(science->rect().WorldRect().Center().y, design::PromotionLayout::kRoom);
   // Dragged up, the last row comes clear of the strip and its card takes its own taps.
-  Script("down 540 1500\nmove 540 1300\nmove 540 1100\nmove 540 900\nmove 540 700\nup 540 700\nwait 0.5");
+  Script("down 540 1500\nmove 540 1300\nmove 540 1100\nmove 540 900\nmove 540 700\nmove 540 500\nup 540 500\nwait 0.5");
   const auto scrolled = tapScience();
   EXPECT_EQ(scrolled["popups"], nlohmann::json::array({"COINUNLOCK"}));
   EXPECT_EQ(scrolled["urls"], nlohmann::json::array());

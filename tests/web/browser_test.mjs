@@ -10,6 +10,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { fullLocalStorage, killedAfterStroke } from "./keeping_test.mjs";
+import { sharedLink } from "./shared_link_test.mjs";
 import { busySecondsPerSecond, check, command, launch, newProfile, openAsReturningPlayer, phonePage, serve, sleep,
          snapshot, squareCentre, tapButton, toPage, waitFor } from "./support.mjs";
 import { twoTabs } from "./tabs_test.mjs";
@@ -216,6 +217,7 @@ async function main() {
     await twoTabs(site.url);
     await killedAfterStroke(site.url);
     await fullLocalStorage(site.url);
+    await sharedLink(site.url);
 
     // Offline: a second visit with the server gone starts from the service worker's cache.
     await site.stop();
