@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "editor/my_puzzles.h"
 #include "editor/picture_import.h"
 #include "editor/share_code.h"
@@ -133,7 +135,7 @@ std::string GradientPng(int columns, bool transparentRight) {
       if (transparentRight && x >= width / 2) p[0] = p[1] = p[2] = 0;  // black, but see-through
     }
   }
-  const auto file = std::filesystem::temp_directory_path() / "tessaplot-editor-gradient.png";
+  const auto file = std::filesystem::temp_directory_path() / ("tessaplot-editor-gradient-" + std::to_string(::getpid()) + ".png");
   IMG_SavePNG(surface, file.c_str());
   SDL_FreeSurface(surface);
   std::ifstream in(file, std::ios::binary);
@@ -198,7 +200,8 @@ TEST(PictureImportTest, RefusesWhatIsNoPictureOrTooLarge) {
 
 class MyPuzzlesTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "tessaplot-my-puzzles-test";
+  // ctest runs each test in a process of its own, at the same time: one folder each.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tessaplot-my-puzzles-" + std::to_string(::getpid()));
   std::unique_ptr<tp::PrefStore> store;
   void SetUp() override {
     std::filesystem::remove_all(dir);

@@ -147,7 +147,7 @@ TEST_F(EditorScreenTest, OnlyFairPicturesAreSavedAndSavedOnesAreEditedAndDeleted
 }
 
 TEST_F(EditorScreenTest, ImportCutsAtTheThresholdAndBadInputChangesNothing) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "tessaplot-editor-import.png";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("tessaplot-editor-import-" + std::to_string(::getpid()) + ".png");
   {  // the left half black, the right half mid-grey
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < 100; ++y)
