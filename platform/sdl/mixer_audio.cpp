@@ -118,10 +118,6 @@ std::unique_ptr<MixerDevice> MixerDevice::OpenOrWarn() {
   auto device = std::make_unique<MixerDevice>();
   if (!device->ok()) {
     Log::Warning("No sound: " + device->error());
-    // Without a device SDL would still keep its thread that looks for new ones every tenth of a
-    // second for the whole run; the game opens no device later, so the subsystem goes.
-    device.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   return device;
