@@ -21,6 +21,7 @@
 #include "platform/sdl/loop_wait.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/session_bus.h"
 #include "platform/sdl/window.h"
 
 namespace tp {
@@ -112,6 +113,7 @@ int RunDesktop(const Options& options) {
     return 1;
   }
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  sdl::SkipSessionBusAutolaunch();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::cerr << "tessaplot: cannot start the display: " << SDL_GetError() << "\n" << kNoDisplayHint;
     return 1;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 #include "platform/log.h"
@@ -91,9 +93,10 @@ std::optional<Picture> Resources::LoadPicture(const fs::path& file) {
     Log::Warning("Picture " + file.string() + " not found");
     return std::nullopt;
   }
-  std::string head(24, '\0');
-  std::ifstream(file, std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
-  const PictureHeader header = ReadPictureHeader(head);
+  // The file is opened once: its size is checked on the bytes read, then they are decoded.
+  std::string bytes;
+  if (std::ifstream in(file, std::ios::binary); in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+  const PictureHeader header = ReadPictureHeader(bytes);
   if (header.format != PictureFormat::Png) {
     Log::Warning("Picture " + file.string() + " is not a PNG picture");
     return std::nullopt;
@@ -104,7 +107,11 @@ std::optional<Picture> Resources::LoadPicture(const fs::path& file) {
                  " a side; it is not read");
     return std::nullopt;
   }
-  SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    Log::Warning("Picture " + file.string() + " is too large to be read");
+    return std::nullopt;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SurfacePtr loaded(stream ? IMG_LoadPNG_RW(stream) : nullptr);
   if (stream) SDL_RWclose(stream);
   if (!loaded) {

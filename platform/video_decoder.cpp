@@ -1,12 +1,5 @@
 #include "platform/video_decoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -14,6 +7,7 @@ extern "C" {
 #include <string>
 #include <vector>
 
+#include "platform/libav.h"
 #include "platform/log.h"
 #include "platform/picture_decode.h"
 
@@ -27,9 +21,9 @@ bool FitsVideoLimit(int width, int height) {
   return shortSide >= 1 && longSide <= VideoDecoder::kMaxVideoWidth && shortSide <= VideoDecoder::kMaxVideoHeight;
 }
 
-std::string AvError(int code) {
+std::string AvError(const LibAv& av, int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
+  av.av_strerror(code, text, sizeof text);
   return text;
 }
 
@@ -41,7 +35,7 @@ void WriteAvLog(void* context, int level, const char* format, va_list arguments)
   thread_local std::string pending;
   thread_local int printPrefix = 1;
   char piece[1024];
-  av_log_format_line2(context, level, format, arguments, piece, sizeof piece, &printPrefix);
+  LoadLibAv()->av_log_format_line2(context, level, format, arguments, piece, sizeof piece, &printPrefix);
   pending += piece;
   if (pending.empty() || pending.back() != '\n') return;
   pending.pop_back();
@@ -49,14 +43,16 @@ void WriteAvLog(void* context, int level, const char* format, va_list arguments)
   pending.clear();
 }
 
-void RouteAvLogToGameLog() {
+// Only once the libraries are loaded: the callback itself reaches them through the same table.
+void RouteAvLogToGameLog(const LibAv& av) {
   static std::once_flag routed;
-  std::call_once(routed, [] { av_log_set_callback(WriteAvLog); });
+  std::call_once(routed, [&av] { av.av_log_set_callback(WriteAvLog); });
 }
 
 }  // namespace
 
 struct VideoDecoder::Impl {
+  const LibAv* av = nullptr;
   AVFormatContext* format = nullptr;
   AVCodecContext* codec = nullptr;
   SwsContext* scaler = nullptr;
@@ -71,11 +67,11 @@ struct VideoDecoder::Impl {
   std::string name;
 
   ~Impl() {
-    sws_freeContext(scaler);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    av->sws_freeContext(scaler);
+    av->av_frame_free(&frame);
+    av->av_packet_free(&packet);
+    av->avcodec_free_context(&codec);
+    av->avformat_close_input(&format);
   }
 
   // A decoded frame as a picture, converted to RGBA at its own size (a stream may change size
@@ -83,13 +79,13 @@ struct VideoDecoder::Impl {
   std::shared_ptr<const Picture> Convert() {
     const int w = frame->width, h = frame->height;
     if (!FitsVideoLimit(w, h)) return nullptr;
-    scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
+    scaler = av->sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (scaler == nullptr) return nullptr;
     rgba.resize(static_cast<size_t>(w) * h * 4);
     uint8_t* planes[4] = {rgba.data(), nullptr, nullptr, nullptr};
     int pitches[4] = {w * 4, 0, 0, 0};
-    sws_scale(scaler, frame->data, frame->linesize, 0, h, planes, pitches);
+    av->sws_scale(scaler, frame->data, frame->linesize, 0, h, planes, pitches);
     return std::make_shared<const Picture>(PictureFromRgba(rgba.data(), w, h, w * 4, name));
   }
 
@@ -103,17 +99,17 @@ struct VideoDecoder::Impl {
   // Feeds packets until the decoder gives a frame; false at the end.
   bool Receive() {
     while (true) {
-      const int got = avcodec_receive_frame(codec, frame);
+      const int got = av->avcodec_receive_frame(codec, frame);
       if (got == 0) return true;
       if (got != AVERROR(EAGAIN)) return false;
       if (draining) return false;
-      if (av_read_frame(format, packet) < 0) {
+      if (av->av_read_frame(format, packet) < 0) {
         draining = true;
-        avcodec_send_packet(codec, nullptr);
+        av->avcodec_send_packet(codec, nullptr);
         continue;
       }
-      if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
-      av_packet_unref(packet);
+      if (packet->stream_index == stream) av->avcodec_send_packet(codec, packet);
+      av->av_packet_unref(packet);
     }
   }
 };
@@ -122,26 +118,32 @@ VideoDecoder::VideoDecoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) 
 VideoDecoder::~VideoDecoder() = default;
 
 std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& file, std::string& error) {
-  RouteAvLogToGameLog();
+  const LibAv* av = LoadLibAv();
+  if (av == nullptr) {
+    error = "the video libraries are missing";
+    return nullptr;
+  }
+  RouteAvLogToGameLog(*av);
   auto impl = std::make_unique<Impl>();
+  impl->av = av;
   impl->name = file.stem().string();
   // Only MP4 and QuickTime files, read from this one local file: a playlist or any other
   // container could make the reader open further files or addresses of its choosing.
-  const AVInputFormat* mp4 = av_find_input_format("mp4");
+  const AVInputFormat* mp4 = av->av_find_input_format("mp4");
   AVDictionary* options = nullptr;
-  av_dict_set(&options, "protocol_whitelist", "file", 0);
-  const int opened = avformat_open_input(&impl->format, file.c_str(), mp4, &options);
-  av_dict_free(&options);
+  av->av_dict_set(&options, "protocol_whitelist", "file", 0);
+  const int opened = av->avformat_open_input(&impl->format, file.c_str(), mp4, &options);
+  av->av_dict_free(&options);
   if (opened < 0) {
-    error = AvError(opened);
+    error = AvError(*av, opened);
     return nullptr;
   }
-  if (int code = avformat_find_stream_info(impl->format, nullptr); code < 0) {
-    error = AvError(code);
+  if (int code = av->avformat_find_stream_info(impl->format, nullptr); code < 0) {
+    error = AvError(*av, code);
     return nullptr;
   }
   const AVCodec* decoder = nullptr;
-  impl->stream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  impl->stream = av->av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (impl->stream < 0 || decoder == nullptr) {
     error = "no video stream";
     return nullptr;
@@ -153,13 +155,13 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
             std::to_string(kMaxVideoHeight);
     return nullptr;
   }
-  impl->codec = avcodec_alloc_context3(decoder);
-  if (impl->codec == nullptr || avcodec_parameters_to_context(impl->codec, stream->codecpar) < 0) {
+  impl->codec = av->avcodec_alloc_context3(decoder);
+  if (impl->codec == nullptr || av->avcodec_parameters_to_context(impl->codec, stream->codecpar) < 0) {
     error = "the decoder cannot start";
     return nullptr;
   }
-  if (int code = avcodec_open2(impl->codec, decoder, nullptr); code < 0) {
-    error = AvError(code);
+  if (int code = av->avcodec_open2(impl->codec, decoder, nullptr); code < 0) {
+    error = AvError(*av, code);
     return nullptr;
   }
   if (impl->codec->width <= 0 || impl->codec->height <= 0) {
@@ -169,8 +171,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::Open(const std::filesystem::path& fi
   impl->timeBase = av_q2d(stream->time_base);
   if (stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0)
     impl->frameSeconds = 1.0 / av_q2d(stream->avg_frame_rate);
-  impl->packet = av_packet_alloc();
-  impl->frame = av_frame_alloc();
+  impl->packet = av->av_packet_alloc();
+  impl->frame = av->av_frame_alloc();
   if (impl->packet == nullptr || impl->frame == nullptr) {
     error = "out of memory";
     return nullptr;
@@ -183,14 +185,14 @@ std::optional<VideoDecoder::Frame> VideoDecoder::Next() {
   Frame next;
   next.seconds = impl_->SecondsOf(*impl_->frame);
   next.picture = impl_->Convert();
-  av_frame_unref(impl_->frame);
+  impl_->av->av_frame_unref(impl_->frame);
   if (!next.picture) return std::nullopt;
   return next;
 }
 
 bool VideoDecoder::Rewind() {
-  if (av_seek_frame(impl_->format, impl_->stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
-  avcodec_flush_buffers(impl_->codec);
+  if (impl_->av->av_seek_frame(impl_->format, impl_->stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  impl_->av->avcodec_flush_buffers(impl_->codec);
   impl_->draining = false;
   impl_->lastSeconds = -1.0;
   return true;

@@ -99,9 +99,13 @@ void StateGame::OnAddLives(int32_t totalLives) {
     if (i < totalLives) {
       const float delay = kHeartPopDelay + kHeartPopStagger * static_cast<float>(i);
       heart->rect().localScale = {kHeartPopScale, kHeartPopScale};
-      tp::FadeTo(*heart, 1.0f, kHeartPopSeconds)->SetDelay(delay)->SetUpdate(true);
+      // The empty slot stays until its heart has popped in: hidden at once, the row would show
+      // a gap for the whole delay (two of three hearts after a free life).
+      if (slot) slot->color.a = 1.0f;
+      tp::FadeTo(*heart, 1.0f, kHeartPopSeconds)->SetDelay(delay)->SetUpdate(true)->OnComplete([slot] {
+        if (slot) slot->color.a = 0.0f;
+      });
       tp::ScaleTo(heart->rect(), 1.0f, kHeartPopSeconds)->SetDelay(delay)->SetUpdate(true);
-      if (slot) slot->color.a = 0.0f;
     } else {
       heart->rect().localScale = {1.0f, 1.0f};
       if (slot) slot->color.a = 1.0f;

@@ -5,6 +5,8 @@
 #endif
 
 #include <algorithm>
+#include <optional>
+#include <system_error>
 
 #include "platform/text_metrics.h"
 
@@ -41,6 +43,20 @@ std::filesystem::path MatchFile(FcPattern* wanted, const std::string& family) {
   if (match) FcPatternDestroy(match);
   FcPatternDestroy(wanted);
   return file;
+}
+
+// The four faces where Debian's fonts-quicksand and fonts-inter put them. When all are there,
+// fontconfig is not started at all: reading its configuration and caches is several
+// milliseconds on the path to the first frame, for files whose places are known.
+std::optional<FontFiles> DebianFontFiles() {
+  const FontFiles files{"/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
+                        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                        "/usr/share/fonts/opentype/inter/Inter-SemiBold.otf",
+                        "/usr/share/fonts/opentype/inter/Inter-Bold.otf"};
+  std::error_code error;
+  for (const auto& file : {files.rounded, files.roundedBold, files.legible, files.legibleBold})
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  return files;
 }
 
 #endif
@@ -117,6 +133,9 @@ Fonts::~Fonts() {
 
 Fonts& Fonts::Shared() {
   static Fonts fonts = [] {
+#ifndef __EMSCRIPTEN__
+    if (std::optional<FontFiles> known = DebianFontFiles()) return Fonts(*known);
+#endif
     std::string error;
     auto regular = FindFontFile("DejaVu Sans", error);
     auto bold = FindFontFile("DejaVu Sans:bold", error);

@@ -37,7 +37,7 @@ endfunction()
 
 # Our small engine. The desktop's HTTP client and video decoder have browser counterparts.
 tessaplot_web_sources(PLATFORM_SOURCES platform platform/house_ads platform/web)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/(http|video|video_decoder)\\.cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/(http|video|video_decoder|libav)\\.cpp$")
 add_library(tessaplot_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(tessaplot_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(tessaplot_platform SYSTEM PUBLIC ${CMAKE_SOURCE_DIR}/platform/web/compat)

@@ -58,6 +58,7 @@ TEST_F(SavedAttempt, GoingToTheBackgroundSavesTheAttemptAndTheNextStartResumesIt
   EXPECT_EQ(Level()["lives"], 2);
   EXPECT_EQ(Cells(), "O??" "???" "x??");
   EXPECT_GE(Controller().LevelDurationTime(), static_cast<float>(seconds)) << "the clock goes on";
+  Script("wait 1");  // the hearts kept have popped in over their slots
   const StateGame& screen = *Controller().stateGame;
   EXPECT_FLOAT_EQ(screen.HeartBackgrounds[2]->color.a, 1.0f) << "the lost heart shows its empty slot";
   EXPECT_FLOAT_EQ(screen.HeartBackgrounds[0]->color.a, 0.0f);

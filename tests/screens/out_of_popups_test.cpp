@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play/game_controller.h"
+#include "play/state_game.h"
 #include "platform/input.h"
 #include "screens/state_manager.h"
 #include "screens/state_out_of_heart.h"
@@ -70,6 +71,22 @@ TEST_F(OutOfPopups, AVideoThatEarnsItsRewardGivesOneLifeAndTheAttemptGoesOn) {
   Script("tapcell 0 0");
   EXPECT_EQ(Cells().substr(0, 1), "O") << "the board takes moves again";
   EXPECT_EQ(Level()["lives"], 1);
+}
+
+TEST_F(OutOfPopups, AFreeLifeKeepsEveryHeartOfTheRowInSightWhileItsHeartPopsIn) {
+  LaunchPack({kCorner});
+  LoseEveryLife();
+  StateOutOfHeart::OnFreeHeartVideoClosed(true);
+  const StateGame& screen = *GameController::instance()->stateGame;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (size_t i = 0; i < 3; ++i)
+      ASSERT_GT(screen.HeartBackgrounds[i]->color.a + screen.Hearts[i]->color.a, 0.0f)
+          << "heart " << i << " is a gap at frame " << frame;
+    Script("frames 1");
+  }
+  EXPECT_FLOAT_EQ(screen.Hearts[0]->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(screen.HeartBackgrounds[0]->color.a, 0.0f) << "the popped heart covers its slot";
+  EXPECT_FLOAT_EQ(screen.HeartBackgrounds[1]->color.a, 1.0f);
 }
 
 TEST_F(OutOfPopups, RestartStartsTheLevelAfreshInTheModeNowStored) {
