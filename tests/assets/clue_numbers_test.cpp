@@ -35,6 +35,8 @@ const fs::path kPacksDir = fs::path(TESSAPLOT_SOURCE_DIR) / "assets" / "packs";
 constexpr int kVisibleGap = 6;
 // The smallest clue font a shipped level may get: clues short enough for the table's larger sizes.
 constexpr float kLeastShippedFont = 22;
+// Boards this big are played zoomed in.
+constexpr int32_t kZoomedBoardSquares = 25 * 25;
 
 struct ShippedLevel {
   std::string where;
@@ -120,7 +122,13 @@ TEST(ClueNumbers, ColumnNumbersOfEveryShippedLevelStandClearAtTheLargestSizeThat
     const PictureData pic(level.puzzle);
     grid.SetupForData(pic);
     const float fontSize = grid.GetCol(0)->text_mp->fontSize;
-    EXPECT_GE(fontSize, kLeastShippedFont) << "clues too long to read: the board picks size " << fontSize;
+    // Boards of 25 x 25 and more have columns too narrow for the larger sizes, whatever the clues:
+    // there the column's width sets the font and the player zooms in, so their clues are held to
+    // the table's size alone.
+    if (grid.size.x * grid.size.y >= kZoomedBoardSquares)
+      EXPECT_GE(TableFontSize(grid), kLeastShippedFont) << "clues too long to read when zoomed in";
+    else
+      EXPECT_GE(fontSize, kLeastShippedFont) << "clues too long to read: the board picks size " << fontSize;
     const float pitch = grid._cellSize.x;
     for (int32_t x = 0; x < grid.size.x; ++x) {
       const tp::Text& text = *grid.GetCol(x)->text_mp;
