@@ -79,6 +79,11 @@ def status(grid):
     unknown = len(unknown_cells(board))
     if unknown == 0:
         return "line", 0, board
+    # Contradictions that settle every square prove the solution unique, and quicker than a
+    # search through the guesses on a big board.
+    deep = contradiction_solve(rows, columns)
+    if deep is not None and not unknown_cells(deep):
+        return "unique", unknown, board
     solutions = count_solutions(rows, columns)
     return ("unique" if solutions == 1 else "several"), unknown, board
 
