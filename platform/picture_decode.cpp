@@ -1,23 +1,9 @@
 #include "platform/picture_decode.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <limits>
-#include <memory>
-
 #include "platform/picture_header.h"
+#include "platform/rgba_surface.h"
 
 namespace tp {
-
-namespace {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-}  // namespace
 
 std::optional<Picture> DecodePicture(std::string_view bytes, const std::string& name, std::string& error) {
   if (bytes.empty()) {
@@ -34,27 +20,9 @@ std::optional<Picture> DecodePicture(std::string_view bytes, const std::string& 
             " pixels, more than " + std::to_string(kMaxDownloadedPictureSide) + " a side";
     return std::nullopt;
   }
-  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-    error = "too many bytes";
-    return std::nullopt;
-  }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr loaded;
-  if (stream) loaded.reset(header.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
-  if (stream) SDL_RWclose(stream);
-  if (!loaded) {
-    error = IMG_GetError();
-    return std::nullopt;
-  }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
-    error = SDL_GetError();
-    return std::nullopt;
-  }
-  Picture picture =
-      PictureFromRgba(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, name);
-  SDL_UnlockSurface(rgba.get());
-  return picture;
+  const SurfacePtr rgba = DecodeRgbaSurface(bytes, header.format, error);
+  if (!rgba) return std::nullopt;
+  return PictureFromRgba(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, name);
 }
 
 // Pictures keep their bottom row first.

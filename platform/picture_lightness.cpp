@@ -1,22 +1,13 @@
 #include "platform/picture_lightness.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <limits>
-#include <memory>
 
 #include "platform/picture_header.h"
+#include "platform/rgba_surface.h"
 
 namespace tp {
 
 namespace {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Perceived lightness of one pixel laid over white.
 double Lightness(const uint8_t* p) {
@@ -60,26 +51,16 @@ std::optional<std::vector<float>> DecodeLightnessGrid(std::string_view bytes, in
     error = "larger than " + std::to_string(maxSide) + " pixels a side";
     return std::nullopt;
   }
-  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()) || columns < 1 || rows < 1) {
-    error = "too many bytes";
+  if (columns < 1 || rows < 1) {
+    error = "no squares to fill";
     return std::nullopt;
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr loaded;
-  if (stream) loaded.reset(header.format == PictureFormat::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
-  if (stream) SDL_RWclose(stream);
-  if (!loaded) {
-    error = std::string("cannot be decoded: ") + IMG_GetError();
+  const SurfacePtr rgba = DecodeRgbaSurface(bytes, header.format, error);
+  if (!rgba) {
+    error = "cannot be decoded: " + error;
     return std::nullopt;
   }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
-    error = SDL_GetError();
-    return std::nullopt;
-  }
-  std::vector<float> cells = AverageCells(*rgba, columns, rows);
-  SDL_UnlockSurface(rgba.get());
-  return cells;
+  return AverageCells(*rgba, columns, rows);
 }
 
 }  // namespace tp

@@ -3,7 +3,6 @@
 #include <map>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +13,7 @@
 
 #include "platform/log.h"
 #include "platform/picture_header.h"
+#include "platform/rgba_surface.h"
 
 namespace tp {
 namespace fs = std::filesystem;
@@ -24,11 +24,6 @@ fs::path& RootPath() {
   static fs::path root;
   return root;
 }
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 fs::path BelowRoot(const fs::path& folder) {
   return folder.is_absolute() ? folder : Resources::Root() / folder;
@@ -107,29 +102,13 @@ std::optional<Picture> Resources::LoadPicture(const fs::path& file) {
                  " a side; it is not read");
     return std::nullopt;
   }
-  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-    Log::Warning("Picture " + file.string() + " is too large to be read");
-    return std::nullopt;
-  }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr loaded(stream ? IMG_LoadPNG_RW(stream) : nullptr);
-  if (stream) SDL_RWclose(stream);
-  if (!loaded) {
-    Log::Warning("Picture " + file.string() + " cannot be decoded: " + IMG_GetError());
-    return std::nullopt;
-  }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  std::string why;
+  const SurfacePtr rgba = DecodeRgbaSurface(bytes, header.format, why);
   if (!rgba) {
-    Log::Warning("Picture " + file.string() + " cannot be converted: " + SDL_GetError());
+    Log::Warning("Picture " + file.string() + " cannot be decoded: " + why);
     return std::nullopt;
   }
-  if (SDL_LockSurface(rgba.get()) != 0) {
-    Log::Warning("Picture " + file.string() + " cannot be read: " + SDL_GetError());
-    return std::nullopt;
-  }
-  Picture picture = ToPicture(*rgba, file.stem().string());
-  SDL_UnlockSurface(rgba.get());
-  return picture;
+  return ToPicture(*rgba, file.stem().string());
 }
 
 namespace {
