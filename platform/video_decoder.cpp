@@ -82,11 +82,15 @@ struct VideoDecoder::Impl {
     scaler = av->sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (scaler == nullptr) return nullptr;
-    rgba.resize(static_cast<size_t>(w) * h * 4);
+    // The scaler's vector code writes whole blocks: rows padded to a multiple of kRowAlign bytes
+    // and room for one more block after the last, as the libraries' own frame buffers have.
+    constexpr int kRowAlign = 64;
+    const int pitch = (w * 4 + kRowAlign - 1) / kRowAlign * kRowAlign;
+    rgba.resize(static_cast<size_t>(pitch) * h + kRowAlign);
     uint8_t* planes[4] = {rgba.data(), nullptr, nullptr, nullptr};
-    int pitches[4] = {w * 4, 0, 0, 0};
+    int pitches[4] = {pitch, 0, 0, 0};
     av->sws_scale(scaler, frame->data, frame->linesize, 0, h, planes, pitches);
-    return std::make_shared<const Picture>(PictureFromRgba(rgba.data(), w, h, w * 4, name));
+    return std::make_shared<const Picture>(PictureFromRgba(rgba.data(), w, h, pitch, name));
   }
 
   double SecondsOf(const AVFrame& decoded) {
