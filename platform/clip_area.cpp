@@ -31,12 +31,12 @@ void ClipArea::RemapReferences(const CloneMap& map) {
 }
 
 const ClipArea* DrawingClip(const Node& node) {
-  const auto* clip = node.Get<ClipArea>();
+  const auto* clip = node.GetOfKind<ClipArea>(ComponentKind::ClipArea);
   return clip && clip->enabled() && clip->clipsDrawing ? clip : nullptr;
 }
 
 bool TouchesPass(const Node& node, Vec2 canvasPoint) {
-  const auto* clip = node.Get<ClipArea>();
+  const auto* clip = node.GetOfKind<ClipArea>(ComponentKind::ClipArea);
   return clip == nullptr || !clip->enabled() || !clip->clipsTouches || clip->Contains(canvasPoint);
 }
 

@@ -16,6 +16,7 @@ class RectTransform;
 class ClipArea : public Component {
   TP_COMPONENT(ClipArea)
  public:
+  ClipArea() { SetKind(ComponentKind::ClipArea); }
   const RectTransform* across = nullptr;  // bounds x
   const RectTransform* down = nullptr;    // bounds y
   bool clipsDrawing = true;

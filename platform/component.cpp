@@ -8,7 +8,7 @@
 namespace tp {
 
 // A copy starts a fresh life: it belongs to no node yet and has not been woken.
-Component::Component(const Component& other) : enabled_(other.enabled_), kinds_(other.kinds_) {}
+Component::Component(const Component& other) : enabled_(other.enabled_), kinds_(other.kinds_), kind_(other.kind_) {}
 
 Component::~Component() {
   StopRoutinesOf(this);

@@ -27,6 +27,21 @@ class CloneMap {
   std::unordered_map<const void*, void*> map_;
 };
 
+// What a component is, for the walks that run over every component of the tree each frame
+// (drawing, the frame watch): a switch on this costs nothing, a type test costs a string
+// comparison per class of the hierarchy.
+enum class ComponentKind : unsigned char {
+  Other,
+  Image,
+  RawImage,
+  Text,
+  OpacityGroup,
+  Canvas,
+  Particles,
+  Video,
+  ClipArea,
+};
+
 class Component {
  public:
   Component() = default;
@@ -71,11 +86,13 @@ class Component {
   // without a type test: whether it is drawn (a Graphic) or a root of drawing (a Canvas).
   bool isGraphic() const { return (kinds_ & kGraphicKind) != 0; }
   bool isCanvas() const { return (kinds_ & kCanvasKind) != 0; }
+  ComponentKind kind() const { return kind_; }
 
  protected:
   static constexpr unsigned char kGraphicKind = 1;
   static constexpr unsigned char kCanvasKind = 2;
   void AddKind(unsigned char kind) { kinds_ = static_cast<unsigned char>(kinds_ | kind); }
+  void SetKind(ComponentKind kind) { kind_ = kind; }
 
  private:
   friend class Node;
@@ -87,6 +104,7 @@ class Component {
   bool enableCalled_ = false;
   bool updates_ = true;  // until its Update turns out to be the base one
   unsigned char kinds_ = 0;
+  ComponentKind kind_ = ComponentKind::Other;
 };
 
 }  // namespace tp

@@ -48,38 +48,55 @@ struct Motion {
   bool ticking = false;    // an Update moves something on: frames run, drawn when they change
 };
 
+// Whether the component changes the screen by itself.
+void AddMotion(const Component& c, Motion& motion) {
+  if (!c.enabled()) return;
+  motion.ticking = motion.ticking || c.KeepsFramesComing();
+  if (c.kind() == ComponentKind::Particles)
+    motion.animating = motion.animating || static_cast<const ParticleEffect&>(c).IsAlive();
+  else if (c.kind() == ComponentKind::Video)
+    motion.animating = motion.animating || static_cast<const VideoPlayer&>(c).isPlaying();
+}
+
 void AddComponent(Hasher& h, const Component& c, Motion& motion) {
   h.Add(c.enabled());
-  motion.ticking = motion.ticking || (c.enabled() && c.KeepsFramesComing());
-  bool& animating = motion.animating;
-  if (const auto* graphic = dynamic_cast<const Graphic*>(&c)) h.Add(graphic->color);
-  if (const auto* image = dynamic_cast<const Image*>(&c)) {
-    h.Add(image->sprite.get());
-    h.Add(static_cast<int>(image->type));
-    h.Add(static_cast<int>(image->fillMethod));
-    h.Add(image->fillOrigin);
-    h.Add(image->fillClockwise);
-    h.Add(image->fillAmount);
-    h.Add(image->preserveAspect);
-  } else if (const auto* raw = dynamic_cast<const RawImage*>(&c)) {
-    h.Add(raw->texture.get());
-  } else if (const auto* text = dynamic_cast<const Text*>(&c)) {
-    h.Add(std::string_view(text->text));
-    h.Add(text->fontSize);
-    h.Add(static_cast<int>(text->alignment));
-    h.Add(text->wrap);
-    h.Add(text->richText);
-    h.Add(text->bold);
-    h.Add(text->lineSpacing);
-  } else if (const auto* group = dynamic_cast<const OpacityGroup*>(&c)) {
-    h.Add(group->alpha);
-    h.Add(group->ignoreParentGroups);
-  } else if (const auto* canvas = dynamic_cast<const Canvas*>(&c)) {
-    h.Add(canvas->sortingOrder);
-  } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(&c)) {
-    animating = animating || (c.enabled() && effect->IsAlive());
-  } else if (const auto* video = dynamic_cast<const VideoPlayer*>(&c)) {
-    animating = animating || (c.enabled() && video->isPlaying());
+  AddMotion(c, motion);
+  if (c.isGraphic()) h.Add(static_cast<const Graphic&>(c).color);
+  switch (c.kind()) {
+    case ComponentKind::Image: {
+      const auto& image = static_cast<const Image&>(c);
+      h.Add(image.sprite.get());
+      h.Add(static_cast<int>(image.type));
+      h.Add(static_cast<int>(image.fillMethod));
+      h.Add(image.fillOrigin);
+      h.Add(image.fillClockwise);
+      h.Add(image.fillAmount);
+      h.Add(image.preserveAspect);
+      break;
+    }
+    case ComponentKind::RawImage: h.Add(static_cast<const RawImage&>(c).texture.get()); break;
+    case ComponentKind::Text: {
+      const auto& text = static_cast<const Text&>(c);
+      h.Add(std::string_view(text.text));
+      h.Add(text.fontSize);
+      h.Add(static_cast<int>(text.alignment));
+      h.Add(text.wrap);
+      h.Add(text.richText);
+      h.Add(text.bold);
+      h.Add(text.lineSpacing);
+      break;
+    }
+    case ComponentKind::OpacityGroup: {
+      const auto& group = static_cast<const OpacityGroup&>(c);
+      h.Add(group.alpha);
+      h.Add(group.ignoreParentGroups);
+      break;
+    }
+    case ComponentKind::Canvas: h.Add(static_cast<const Canvas&>(c).sortingOrder); break;
+    case ComponentKind::Particles:
+    case ComponentKind::Video:
+    case ComponentKind::ClipArea:
+    case ComponentKind::Other: break;
   }
 }
 
@@ -96,14 +113,19 @@ void AddTree(Hasher& h, Node& node, Motion& motion, bool underCanvas) {
   const bool drawn = underCanvas || HasEnabledCanvas(node);
   h.Add(&node);
   h.Add(drawn);
-  Hasher unseen;
-  Hasher& shown = drawn ? h : unseen;
+  if (!drawn) {
+    // Whatever it shows stays out of sight; what a canvas switched on inside it shows counts.
+    for (const auto& c : node.components()) AddMotion(*c, motion);
+    h.Add(static_cast<int>(node.children().size()));
+    for (const auto& child : node.children()) AddTree(h, *child, motion, false);
+    return;
+  }
   const Affine m = node.rect().LocalToWorld();
   const Rect r = node.rect().rect();
-  for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, r.x, r.y, r.width, r.height}) shown.Add(v);
-  for (const auto& c : node.components()) AddComponent(shown, *c, motion);
+  for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty, r.x, r.y, r.width, r.height}) h.Add(v);
+  for (const auto& c : node.components()) AddComponent(h, *c, motion);
   h.Add(static_cast<int>(node.children().size()));
-  for (const auto& child : node.children()) AddTree(h, *child, motion, drawn);
+  for (const auto& child : node.children()) AddTree(h, *child, motion, true);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ Node* HitTestScene(Node& root, Vec2 canvasPoint) {
 
 bool GroupsBlockRaycasts(const Node& node) {
   for (const Node* n = &node; n; n = n->parent()) {
-    if (auto* group = n->Get<OpacityGroup>(); group && group->enabled()) {
+    if (auto* group = n->GetOfKind<OpacityGroup>(ComponentKind::OpacityGroup); group && group->enabled()) {
       if (!group->blocksRaycasts) return false;
       if (group->ignoreParentGroups) return true;
     }
@@ -97,7 +97,7 @@ bool GroupsBlockRaycasts(const Node& node) {
 float GroupAlpha(const Node& node) {
   float alpha = 1.0f;
   for (const Node* n = &node; n; n = n->parent()) {
-    if (auto* group = n->Get<OpacityGroup>(); group && group->enabled()) {
+    if (auto* group = n->GetOfKind<OpacityGroup>(ComponentKind::OpacityGroup); group && group->enabled()) {
       alpha *= group->alpha;
       if (group->ignoreParentGroups) break;
     }

@@ -32,7 +32,7 @@ void EventTrigger::Fire(PointerEventKind kind, PointerEvent& e) {
 bool Button::IsInteractable() const {
   if (!interactable || !enabled()) return false;
   for (const Node* n = &node(); n; n = n->parent()) {
-    if (auto* group = n->Get<OpacityGroup>(); group && group->enabled()) {
+    if (auto* group = n->GetOfKind<OpacityGroup>(ComponentKind::OpacityGroup); group && group->enabled()) {
       if (!group->interactable) return false;
       if (group->ignoreParentGroups) break;
     }

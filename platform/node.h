@@ -69,6 +69,14 @@ class Node {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
+  // As Get, for the classes that tell their kind (ComponentKind): no type test, for the walks
+  // that run every frame.
+  template <class T>
+  T* GetOfKind(ComponentKind kind) const {
+    for (auto& c : components_)
+      if (c->kind() == kind) return static_cast<T*>(c.get());
+    return nullptr;
+  }
   template <class T>
   T* GetInChildren(bool includeInactive = false) const {
     if (auto* t = Get<T>()) return t;

@@ -39,6 +39,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class Image : public Graphic {
   TP_COMPONENT(Image)
  public:
+  Image() { SetKind(ComponentKind::Image); }
   SpriteRef sprite;  // none: a plain filled rectangle
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
@@ -54,6 +55,7 @@ class Image : public Graphic {
 class RawImage : public Graphic {
   TP_COMPONENT(RawImage)
  public:
+  RawImage() { SetKind(ComponentKind::RawImage); }
   std::shared_ptr<const Picture> texture;
 };
 
@@ -67,7 +69,10 @@ enum class FontFamily { Rounded, Legible };
 class Text : public Graphic {
   TP_COMPONENT(Text)
  public:
-  Text() { raycastTarget = false; }
+  Text() {
+    SetKind(ComponentKind::Text);
+    raycastTarget = false;
+  }
   std::string text;
   float fontSize = 36.0f;
   TextAlign alignment = TextAlign::Center;
@@ -82,6 +87,7 @@ class Text : public Graphic {
 class OpacityGroup : public Component {
   TP_COMPONENT(OpacityGroup)
  public:
+  OpacityGroup() { SetKind(ComponentKind::OpacityGroup); }
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -92,7 +98,10 @@ class OpacityGroup : public Component {
 class Canvas : public Component {
   TP_COMPONENT(Canvas)
  public:
-  Canvas() { AddKind(kCanvasKind); }
+  Canvas() {
+    AddKind(kCanvasKind);
+    SetKind(ComponentKind::Canvas);
+  }
   int sortingOrder = 0;
 };
 
@@ -137,6 +146,7 @@ class LayoutGroup : public Component {
 class ParticleEffect : public Component {
   TP_COMPONENT(ParticleEffect)
  public:
+  ParticleEffect() { SetKind(ComponentKind::Particles); }
   // One piece, in the effect's own space (units, y up).
   struct Particle {
     Vec2 position;      // centre

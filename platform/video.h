@@ -23,7 +23,7 @@ class VideoPlayer : public Component {
   bool isLooping = true;
   RawImage* targetImage = nullptr;  // shows every frame once prepared
 
-  VideoPlayer() = default;
+  VideoPlayer() { SetKind(ComponentKind::Video); }
   VideoPlayer(const VideoPlayer& other);  // a copy starts unprepared
   ~VideoPlayer() override;
 

@@ -21,7 +21,7 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 SDL_Color Tint(Color c, float alpha) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * alpha)}; }
 
 float GroupAlphaBelow(const Node& node, float parentAlpha) {
-  if (auto* group = node.Get<OpacityGroup>(); group && group->enabled())
+  if (auto* group = node.GetOfKind<OpacityGroup>(ComponentKind::OpacityGroup); group && group->enabled())
     return group->ignoreParentGroups ? group->alpha : parentAlpha * group->alpha;
   return parentAlpha;
 }
@@ -79,7 +79,7 @@ void SceneRenderer::DrawFrame(Node& root) {
 void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot, const PixelFrame* parentFrame) {
   if (!node.activeSelf() || node.destroyPending()) return;
   if (!isCanvasRoot)
-    if (auto* canvas = node.Get<Canvas>(); canvas && canvas->enabled()) return;  // drawn in its own turn
+    if (auto* canvas = node.GetOfKind<Canvas>(ComponentKind::Canvas); canvas && canvas->enabled()) return;  // drawn in its own turn
   const float alpha = isCanvasRoot ? parentAlpha : GroupAlphaBelow(node, parentAlpha);
   const Affine toScreen = ToScreen(node.rect());
   const PixelFrame frame = FrameOf(node.rect(), toScreen, parentFrame);
@@ -92,14 +92,17 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
   if (area) ++clipAreas_;
   for (const auto& component : node.components()) {
     if (!component->enabled()) continue;
-    if (auto* image = dynamic_cast<const Image*>(component.get()))
-      DrawImage(*image, alpha, toScreen, frame);
-    else if (auto* raw = dynamic_cast<const RawImage*>(component.get()))
-      DrawRawImage(*raw, alpha, toScreen, frame);
-    else if (auto* text = dynamic_cast<const Text*>(component.get()))
-      DrawText(*text, alpha, toScreen);
-    else if (auto* effect = dynamic_cast<const ParticleEffect*>(component.get()))
-      DrawParticles(*effect, alpha, toScreen);
+    switch (component->kind()) {
+      case ComponentKind::Image: DrawImage(static_cast<const Image&>(*component), alpha, toScreen, frame); break;
+      case ComponentKind::RawImage:
+        DrawRawImage(static_cast<const RawImage&>(*component), alpha, toScreen, frame);
+        break;
+      case ComponentKind::Text: DrawText(static_cast<const Text&>(*component), alpha, toScreen); break;
+      case ComponentKind::Particles:
+        DrawParticles(static_cast<const ParticleEffect&>(*component), alpha, toScreen);
+        break;
+      default: break;
+    }
   }
   for (const auto& child : node.children()) DrawSubtree(*child, alpha, false, &frame);
   if (area) --clipAreas_;
