@@ -67,9 +67,12 @@ void RunLoop(GameApp& app, sdl::Window& window) {
   FrameWatch watch;
   watch.ForceDraw(kFramesAfterWindowChange);  // the window has just been placed
   bool drawn = false;
+  int refreshRate = window.RefreshRate();
   const auto draw = [&] {
     drawn = watch.ShouldDraw(app.scene().root());
-    if (drawn) renderer.DrawFrame(app.scene().root());
+    if (!drawn) return;
+    renderer.SetPixels(window.Pixels());
+    renderer.DrawFrame(app.scene().root());
   };
   for (;;) {
     if (const int wait = sdl::LoopWaitMilliseconds(watch.SleepSeconds()); wait > 0)
@@ -77,7 +80,11 @@ void RunLoop(GameApp& app, sdl::Window& window) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       // Exposed, resized, restored, shown again.
-      if (event.type == SDL_WINDOWEVENT) watch.ForceDraw(kFramesAfterWindowChange);
+      if (event.type == SDL_WINDOWEVENT) {
+        watch.ForceDraw(kFramesAfterWindowChange);
+        renderer.RedrawAll();
+        refreshRate = window.RefreshRate();  // it may have moved to another display
+      }
       FitCanvasToWindow(app, window);
       switch (translator.Translate(event, window.PointLetterbox(app.scene().canvasSize()), window.PointSize())) {
         case sdl::AppSignal::Background: app.SetInBackground(true); break;
@@ -100,8 +107,8 @@ void RunLoop(GameApp& app, sdl::Window& window) {
       SDL_WaitEvent(nullptr);
       continue;
     }
-    app.RunFrame(pacer.NextFrame(Time::TargetFrameRate()), draw);
-    if (drawn) SDL_RenderPresent(window.renderer());
+    app.RunFrame(pacer.NextFrame(sdl::FramePacer::FrameRateFor(Time::TargetFrameRate(), refreshRate)), draw);
+    if (drawn) window.Present(renderer.drawnAreas());
   }
 }
 

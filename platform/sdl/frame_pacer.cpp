@@ -21,6 +21,11 @@ float FramePacer::NextFrame(int targetFps) {
   return static_cast<float>(std::min(elapsed, double(kMaxDelta)));
 }
 
+int FramePacer::FrameRateFor(int asked, int refreshRate) {
+  const int shown = refreshRate > 0 ? refreshRate : kDefaultRefreshRate;
+  return asked > 0 ? std::min(asked, shown) : shown;
+}
+
 void FramePacer::Reset() { last_ = SDL_GetPerformanceCounter(); }
 
 }  // namespace tp::sdl

@@ -7,6 +7,7 @@
 #include "platform/hit_test.h"
 #include "platform/node.h"
 #include "platform/scene.h"
+#include "platform/sdl/changed_areas.h"
 #include "platform/sdl/text_layout.h"
 
 namespace tp::sdl {
@@ -30,24 +31,27 @@ SDL_Vertex Vertex(Vec2 screen, Vec2 uv, SDL_Color color) {
   return {{screen.x, screen.y}, color, {uv.x, 1.0f - uv.y}};  // texture rows run downwards
 }
 
-void PrepareTexture(SDL_Texture* texture, SDL_Color color) {
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-}
+// Opaque fills replace pixels: the software renderer then fills at memory speed.
+SDL_BlendMode FillBlend(SDL_Color color) { return color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
 
-void PrepareFill(SDL_Renderer* renderer, SDL_Color color) {
-  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-  // Opaque fills replace pixels: the software renderer then fills at memory speed.
-  SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* pixels)
     : renderer_(renderer), pixels_(pixels), textures_(renderer), texts_(renderer, fonts) {}
 
+void SceneRenderer::SetPixels(SDL_Surface* pixels) {
+  if (pixels == pixels_) return;
+  pixels_ = pixels;
+  redrawAll_ = true;
+}
+
 void SceneRenderer::DrawFrame(Node& root) {
+  const int lastWidth = outputWidth_, lastHeight = outputHeight_;
   SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+  if (outputWidth_ != lastWidth || outputHeight_ != lastHeight) redrawAll_ = true;
+  list_.Clear();
   const Vec2 canvas = root.rect().sizeDelta;
   box_ = Letterbox::Fit(static_cast<float>(outputWidth_), static_cast<float>(outputHeight_), canvas);
   clip_ = {0, 0, outputWidth_, outputHeight_};
@@ -55,12 +59,8 @@ void SceneRenderer::DrawFrame(Node& root) {
   const Scene* scene = root.scene();
   SDL_Color bars = scene ? Tint(scene->barColor, 1.0f) : SDL_Color{0, 0, 0, 255};
   bars.a = 255;
-  if (pixels_) {
-    FillOpaque(clip_, bars);
-  } else {
-    SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(renderer_);
-  }
+  const SDL_Rect output = clip_;
+  list_.Fill(output, output, bars);
   // Only the game's rectangle is drawn on: screens sliding aside never show over the bars.
   const Vec2 topLeft = box_.CanvasToWindow({0, canvas.y});
   const Vec2 bottomRight = box_.CanvasToWindow({canvas.x, 0});
@@ -68,12 +68,68 @@ void SceneRenderer::DrawFrame(Node& root) {
   clip_.y = static_cast<int>(std::lround(topLeft.y));
   clip_.w = static_cast<int>(std::lround(bottomRight.x)) - clip_.x;
   clip_.h = static_cast<int>(std::lround(bottomRight.y)) - clip_.y;
-  SDL_RenderSetClipRect(renderer_, &clip_);
   for (Canvas* canvas : CanvasesBottomFirst(root))
     DrawSubtree(canvas->node(), GroupAlpha(canvas->node()), true, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  drawn_ = AreasToDraw(output);
+  Play(drawn_);
+  std::swap(previous_, list_);
   textures_.EndFrame();
   texts_.EndFrame();
+}
+
+std::vector<SDL_Rect> SceneRenderer::AreasToDraw(const SDL_Rect& output) {
+  // Only a surface that keeps its pixels can keep what did not change.
+  if (!pixels_ || redrawAll_) {
+    redrawAll_ = false;
+    return {output};
+  }
+  return ChangedAreas(previous_, list_, output);
+}
+
+// Each area is drawn from the bottom up with only the commands that reach it, clipped to it.
+void SceneRenderer::Play(const std::vector<SDL_Rect>& areas) {
+  playClip_ = {0, 0, -1, -1};
+  for (const SDL_Rect& area : areas)
+    for (const DrawCommand& command : list_.commands()) {
+      const SDL_Rect bounds = command.Bounds();
+      SDL_Rect clip;
+      if (!SDL_HasIntersection(&bounds, &area) || !SDL_IntersectRect(&command.clip, &area, &clip)) continue;
+      if (!SameRect(clip, playClip_)) {
+        playClip_ = clip;
+        SDL_RenderSetClipRect(renderer_, &playClip_);
+      }
+      Run(command);
+    }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::Run(const DrawCommand& c) {
+  switch (c.op) {
+    case DrawCommand::Op::Fill:
+      if (c.color.a == 255 && pixels_ && pixels_->format->BytesPerPixel == 4) {
+        FillOpaque(c.dst, c.color, playClip_);
+        return;
+      }
+      SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+      SDL_RenderFillRect(renderer_, &c.dst);
+      return;
+    case DrawCommand::Op::Copy:
+      SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+      SDL_SetTextureAlphaMod(c.texture, c.color.a);
+      SDL_RenderCopy(renderer_, c.texture, &c.src, &c.dst);
+      return;
+    case DrawCommand::Op::Triangles:
+      if (c.texture) {
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);  // the vertices carry the tint
+        SDL_SetTextureAlphaMod(c.texture, 255);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+      }
+      SDL_RenderGeometry(renderer_, c.texture, list_.VerticesOf(c), static_cast<int>(c.vertexCount),
+                         list_.IndicesOf(c), static_cast<int>(c.indexCount));
+      return;
+  }
 }
 
 void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot, const PixelFrame* parentFrame) {
@@ -106,10 +162,7 @@ void SceneRenderer::DrawSubtree(Node& node, float parentAlpha, bool isCanvasRoot
   }
   for (const auto& child : node.children()) DrawSubtree(*child, alpha, false, &frame);
   if (area) --clipAreas_;
-  if (clip_.x != outerClip.x || clip_.y != outerClip.y || clip_.w != outerClip.w || clip_.h != outerClip.h) {
-    clip_ = outerClip;
-    SDL_RenderSetClipRect(renderer_, &clip_);
-  }
+  clip_ = outerClip;
 }
 
 // Whole pixels that a rectangle touches, kept inside the current clip.
@@ -125,7 +178,6 @@ bool SceneRenderer::NarrowClip(const Rect& canvasBounds) {
   SDL_Rect narrowed;
   if (!SDL_IntersectRect(&clip_, &wanted, &narrowed)) return false;
   clip_ = narrowed;
-  SDL_RenderSetClipRect(renderer_, &clip_);
   return true;
 }
 
@@ -140,6 +192,7 @@ void SceneRenderer::DrawImage(const Image& image, float alpha, const Affine& toS
   if (color.a == 0) return;
   const Rect local = image.rect().rect();
   SDL_Texture* texture = nullptr;
+  uint64_t serial = 0;
   Vec2 source{0, 0};
   if (image.sprite) {
     source = textures_.SourceSize(*image.sprite);
@@ -153,8 +206,9 @@ void SceneRenderer::DrawImage(const Image& image, float alpha, const Affine& toS
                             : Vec2{local.width * pixelsPerUnitX, local.height * pixelsPerUnitY};
     texture = textures_.ForSprite(*image.sprite, raster).texture;
     if (!texture) return;
+    serial = textures_.SerialOf(texture);
   }
-  DrawMesh(BuildImageMesh(image, local, source), toScreen, texture, color, &frame);
+  DrawMesh(BuildImageMesh(image, local, source), toScreen, texture, serial, color, &frame);
 }
 
 void SceneRenderer::DrawRawImage(const RawImage& image, float alpha, const Affine& toScreen, const PixelFrame& frame) {
@@ -167,7 +221,7 @@ void SceneRenderer::DrawRawImage(const RawImage& image, float alpha, const Affin
                                         {{r.x, r.y + r.height}, {0, 1}},
                                         {{r.x + r.width, r.y + r.height}, {1, 1}},
                                         {{r.x + r.width, r.y}, {1, 0}}}};
-  DrawQuad(quad, toScreen, texture, color, &frame);
+  DrawQuad(quad, toScreen, texture, textures_.SerialOf(texture), color, &frame);
 }
 
 void SceneRenderer::DrawText(const Text& text, float alpha, const Affine& toScreen) {
@@ -189,7 +243,7 @@ void SceneRenderer::DrawText(const Text& text, float alpha, const Affine& toScre
   const float x = r.x + (r.width - w) * HorizontalAnchor(text.alignment);
   const float y = r.y + (r.height - h) * VerticalAnchor(text.alignment);
   const std::array<MeshVertex, 4> quad{{{{x, y}, {0, 0}}, {{x, y + h}, {0, 1}}, {{x + w, y + h}, {1, 1}}, {{x + w, y}, {1, 0}}}};
-  DrawQuad(quad, toScreen, block.texture, color, nullptr, true);
+  DrawQuad(quad, toScreen, block.texture, block.serial, color, nullptr, true);
 }
 
 // Each shown piece a turned rectangle, narrowed as it tumbles; all of them in one batch.
@@ -210,36 +264,28 @@ void SceneRenderer::DrawParticles(const ParticleEffect& effect, float alpha, con
     for (int corner : {0, 1, 2, 0, 2, 3}) vertices_.push_back(Vertex(toScreen.Apply(corners[corner]), {0, 0}, color));
   }
   if (vertices_.empty()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  list_.Triangles(clip_, nullptr, 0, SDL_BLENDMODE_BLEND, vertices_.data(), static_cast<int>(vertices_.size()),
+                  nullptr, 0);
 }
 
-void SceneRenderer::DrawMesh(const Mesh& mesh, const Affine& toScreen, SDL_Texture* texture, SDL_Color color,
-                             const PixelFrame* frame) {
-  for (const auto& quad : mesh.quads) DrawQuad(quad, toScreen, texture, color, frame);
+void SceneRenderer::DrawMesh(const Mesh& mesh, const Affine& toScreen, SDL_Texture* texture, uint64_t serial,
+                             SDL_Color color, const PixelFrame* frame) {
+  for (const auto& quad : mesh.quads) DrawQuad(quad, toScreen, texture, serial, color, frame);
   if (mesh.triangles.empty()) return;
   vertices_.clear();
   for (const auto& triangle : mesh.triangles)
     for (const MeshVertex& v : triangle) vertices_.push_back(Vertex(toScreen.Apply(v.position), v.uv, color));
-  if (texture)
-    PrepareTexture(texture, {255, 255, 255, 255});  // the vertices carry the tint
-  else
-    PrepareFill(renderer_, color);
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  list_.Triangles(clip_, texture, serial, FillBlend(color), vertices_.data(), static_cast<int>(vertices_.size()),
+                  nullptr, 0);
 }
 
 // SDL's software fill writes past the cache, which makes small rectangles — board squares —
 // many times slower than plain stores; into a memory surface we fill them ourselves.
-void SceneRenderer::FillOpaque(const SDL_Rect& rect, SDL_Color color) {
-  if (!pixels_ || pixels_->format->BytesPerPixel != 4) {
-    PrepareFill(renderer_, color);
-    SDL_RenderFillRect(renderer_, &rect);
-    return;
-  }
+void SceneRenderer::FillOpaque(const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip) {
   SDL_RenderFlush(renderer_);  // what was drawn before goes first
   SDL_Rect clipped, bounds;
   const SDL_Rect surface{0, 0, pixels_->w, pixels_->h};
-  if (!SDL_IntersectRect(&clip_, &surface, &bounds) || !SDL_IntersectRect(&rect, &bounds, &clipped)) return;
+  if (!SDL_IntersectRect(&clip, &surface, &bounds) || !SDL_IntersectRect(&rect, &bounds, &clipped)) return;
   const Uint32 value = SDL_MapRGBA(pixels_->format, color.r, color.g, color.b, 255);
   auto* row = static_cast<Uint8*>(pixels_->pixels) + clipped.y * pixels_->pitch + clipped.x * 4;
   for (int y = 0; y < clipped.h; ++y, row += pixels_->pitch) std::fill_n(reinterpret_cast<Uint32*>(row), clipped.w, value);
@@ -255,7 +301,7 @@ bool SceneRenderer::OffScreen(const Vec2* points, int count) const {
 }
 
 void SceneRenderer::DrawQuad(const std::array<MeshVertex, 4>& quad, const Affine& toScreen, SDL_Texture* texture,
-                             SDL_Color color, const PixelFrame* frame, bool snapTexture) {
+                             uint64_t serial, SDL_Color color, const PixelFrame* frame, bool snapTexture) {
   const Vec2 p[4] = {toScreen.Apply(quad[0].position), toScreen.Apply(quad[1].position),
                      toScreen.Apply(quad[2].position), toScreen.Apply(quad[3].position)};
   if (OffScreen(p, 4)) return;
@@ -267,11 +313,7 @@ void SceneRenderer::DrawQuad(const std::array<MeshVertex, 4>& quad, const Affine
     const SDL_Vertex v[4] = {Vertex(p[0], quad[0].uv, color), Vertex(p[1], quad[1].uv, color),
                              Vertex(p[2], quad[2].uv, color), Vertex(p[3], quad[3].uv, color)};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (texture)
-      PrepareTexture(texture, {255, 255, 255, 255});
-    else
-      PrepareFill(renderer_, color);
-    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+    list_.Triangles(clip_, texture, serial, FillBlend(color), v, 4, kIndices, 6);
     return;
   }
   // Snapping edges to whole pixels keeps neighbouring quads free of seams and overlaps; a quad of
@@ -292,12 +334,7 @@ void SceneRenderer::DrawQuad(const std::array<MeshVertex, 4>& quad, const Affine
   }
   if (dst.w <= 0 || dst.h <= 0) return;
   if (!texture) {
-    if (color.a == 255) {
-      FillOpaque(dst, color);
-    } else {
-      PrepareFill(renderer_, color);
-      SDL_RenderFillRect(renderer_, &dst);
-    }
+    list_.Fill(clip_, dst, color);
     return;
   }
   int tw = 0, th = 0;
@@ -311,8 +348,7 @@ void SceneRenderer::DrawQuad(const std::array<MeshVertex, 4>& quad, const Affine
     dst.w = src.w;  // a text drawn at the size it was rendered: copy it pixel for pixel
     dst.h = src.h;
   }
-  PrepareTexture(texture, color);
-  SDL_RenderCopy(renderer_, texture, &src, &dst);
+  list_.Copy(clip_, texture, serial, src, dst, color);
 }
 
 }  // namespace tp::sdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/text_layout.h"
 #include "platform/text_markup.h"
 
@@ -101,6 +102,7 @@ TextBlock TextCache::Render(const Key& key, const Text& text) {
   SDL_FreeSurface(surface);
   if (!block.texture) return {};
   SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+  block.serial = NextTextureSerial();
   block.width = width;
   block.height = height;
   return block;

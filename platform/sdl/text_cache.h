@@ -21,6 +21,7 @@ namespace tp::sdl {
 // A rendered text: its lines stacked and aligned inside width × height pixels.
 struct TextBlock {
   SDL_Texture* texture = nullptr;  // nullptr: nothing visible
+  uint64_t serial = 0;             // its content's number (draw_list.h)
   int width = 0;
   int height = 0;
 };

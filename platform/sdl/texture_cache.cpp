@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/sdl/draw_list.h"
 
 namespace tp::sdl {
 
@@ -59,7 +60,19 @@ SDL_Texture* TextureCache::Upload(SDL_Surface* surface, const std::string& what)
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  serials_[texture] = NextTextureSerial();
   return texture;
+}
+
+void TextureCache::Destroy(SDL_Texture* texture) {
+  if (!texture) return;
+  serials_.erase(texture);
+  SDL_DestroyTexture(texture);
+}
+
+uint64_t TextureCache::SerialOf(SDL_Texture* texture) const {
+  const auto it = serials_.find(texture);
+  return it == serials_.end() ? 0 : it->second;
 }
 
 Vec2 TextureCache::SvgNaturalSize(const std::string& file) {
@@ -117,7 +130,7 @@ SDL_Texture* TextureCache::ForPicture(const std::shared_ptr<const Picture>& pict
   auto& entry = pictures_[picture.get()];
   entry.lastUsed = frame_;
   if (entry.texture && entry.picture.lock() == picture) return entry.texture;
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  Destroy(entry.texture);
   entry.picture = picture;
   // Pictures are stored bottom row first; textures top row first.
   const int w = picture->width, h = picture->height;
@@ -130,6 +143,7 @@ SDL_Texture* TextureCache::ForPicture(const std::shared_ptr<const Picture>& pict
     }
   entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
   if (entry.texture) {
+    serials_[entry.texture] = NextTextureSerial();
     SDL_UpdateTexture(entry.texture, nullptr, bytes.data(), w * 4);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // The pictures are pixel art, a square a pixel: enlarged, each stays a crisp square.
@@ -144,7 +158,7 @@ void TextureCache::EndFrame() {
   ++frame_;
   for (auto it = svgs_.begin(); it != svgs_.end();) {
     if (frame_ - it->second.lastUsed > kKeepUnusedFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      Destroy(it->second.texture);
       it = svgs_.erase(it);
     } else {
       ++it;
@@ -152,7 +166,7 @@ void TextureCache::EndFrame() {
   }
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (frame_ - it->second.lastUsed > kKeepUnusedFrames || it->second.picture.expired()) {
-      SDL_DestroyTexture(it->second.texture);
+      Destroy(it->second.texture);
       it = pictures_.erase(it);
     } else {
       ++it;

@@ -35,6 +35,8 @@ class TextureCache {
   // `drawnPixels` is the size the sprite covers on the target; only SVG icons use it.
   SpriteTexture ForSprite(const Sprite& sprite, Vec2 drawnPixels);
   SDL_Texture* ForPicture(const std::shared_ptr<const Picture>& picture);
+  // The number the texture's content was given when it was made (draw_list.h); 0 if unknown.
+  uint64_t SerialOf(SDL_Texture* texture) const;
 
   // Called once per drawn frame: drops SVG rasters and pictures that went unused for a while.
   void EndFrame();
@@ -50,6 +52,7 @@ class TextureCache {
     int64_t lastUsed = 0;
   };
   SDL_Texture* Upload(SDL_Surface* surface, const std::string& what);
+  void Destroy(SDL_Texture* texture);
   Vec2 SvgNaturalSize(const std::string& file);
   SDL_Texture* LoadPng(const std::string& file);
   SDL_Texture* LoadSvg(const std::string& file, int width, int height);
@@ -60,6 +63,7 @@ class TextureCache {
   std::unordered_map<std::string, Vec2> svgSizes_;
   std::map<std::tuple<std::string, int, int>, Entry> svgs_;
   std::unordered_map<const Picture*, PictureEntry> pictures_;
+  std::unordered_map<SDL_Texture*, uint64_t> serials_;
 };
 
 bool IsSvgFile(const std::string& file);

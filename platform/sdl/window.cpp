@@ -1,8 +1,10 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/log.h"
+#include "platform/sdl/gpu_probe.h"
 
 namespace tp::sdl {
 
@@ -14,6 +16,14 @@ std::string ExpectedRenderDriver() {
   SDL_RendererInfo info;
   if (SDL_GetNumRenderDrivers() > 0 && SDL_GetRenderDriverInfo(0, &info) == 0 && info.name) return info.name;
   return {};
+}
+
+// A renderer asked for by name is the one used; else the game draws in software where no
+// graphics card would draw OpenGL.
+bool ChooseSoftware() {
+  if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked)
+    return std::strcmp(asked, "software") == 0;
+  return !DisplayDrawsWithGpu();
 }
 
 // An OpenGL renderer needs an OpenGL window; given a plain one, SDL destroys it and makes it
@@ -82,14 +92,24 @@ Window::Window(const WindowPlacement& placement) {
     return SDL_CreateWindow("Tessaplot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFallbackWidth,
                             kFallbackHeight, f);
   };
-  window_ = create(flags | FlagsForRenderer(ExpectedRenderDriver()));
+  software_ = ChooseSoftware();
+  // The window's own pixels in memory, put on the screen a rectangle at a time (not through
+  // an OpenGL texture, which would bring the rasteriser back).
+  if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  window_ = create(software_ ? flags : flags | FlagsForRenderer(ExpectedRenderDriver()));
   if (!window_) window_ = create(flags);  // no OpenGL on this screen: a renderer that needs none
   if (!window_) {
     error_ = std::string("the window cannot open: ") + SDL_GetError();
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) {
+  if (software_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_)
+      Log::Info("Renderer software: no graphics card draws on this display, so only what changes is drawn");
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (!renderer_ && !software_) {
     Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
   }
@@ -98,7 +118,7 @@ Window::Window(const WindowPlacement& placement) {
     return;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Renderer ") + info.name);
+  if (!software_ && SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("Renderer ") + info.name);
   Place(window_, placement);
   if (placement.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_ShowWindow(window_);
@@ -115,6 +135,26 @@ void Window::ToggleFullscreen() {
 Window::~Window() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+SDL_Surface* Window::Pixels() const { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
+
+void Window::Present(const std::vector<SDL_Rect>& changed) {
+  if (!software_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (changed.empty()) return;
+  SDL_RenderFlush(renderer_);
+  if (SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size())) != 0 && !warned_) {
+    warned_ = true;
+    Log::Warning(std::string("The window cannot be updated: ") + SDL_GetError());
+  }
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 Vec2 Window::PointSize() const {
