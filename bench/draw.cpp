@@ -1,7 +1,8 @@
-// One frame drawn by the software renderer (as screenshots are) with a busy screen: a board of
-// 2,000 images — a backdrop, opaque and half-transparent squares — and 200 clue texts. Steady
-// state: the texts were rendered in an earlier frame and only their cached textures are drawn.
-// Target: under 4 ms a frame.
+// One frame drawn by the software renderer (as screenshots and a window without a graphics card
+// are) with a busy screen: a board of 2,000 images — a backdrop, opaque and half-transparent
+// squares — and 200 clue texts. Steady state: the texts were rendered in an earlier frame and
+// only their cached textures are drawn. Target: under 4 ms for a whole frame. The same screen
+// with one square changed a frame, as while a stroke is painted, is drawn again only there.
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,7 @@ void BM_DrawBusyFrame(benchmark::State& state) {
   target.Draw(scene.root());  // renders the texts once
   const auto rendered = target.renderer().texts().renders();
   for (auto _ : state) {
+    target.renderer().RedrawAll();
     target.Draw(scene.root());
     benchmark::ClobberMemory();
   }
@@ -65,6 +67,27 @@ void BM_DrawBusyFrame(benchmark::State& state) {
       benchmark::Counter(double(target.renderer().texts().renders() - rendered) / double(state.iterations()));
 }
 BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DrawBusyFrameOneSquareChanged(benchmark::State& state) {
+  Scene scene;
+  BuildBusyScreen(scene);
+  sdl::SoftwareCanvas target;
+  if (!target.ok()) {
+    state.SkipWithError(target.error().c_str());
+    return;
+  }
+  target.Draw(scene.root());
+  Image* square = scene.root().Find("Canvas/Board")->children()[kColumns * 10 + 7]->Get<Image>();
+  int64_t pixels = 0;
+  for (auto _ : state) {
+    square->color = square->color.r > 0.5f ? Color::FromBytes(38, 50, 72) : Color::White();
+    target.Draw(scene.root());
+    for (const SDL_Rect& r : target.renderer().drawnAreas()) pixels += int64_t{r.w} * r.h;
+    benchmark::ClobberMemory();
+  }
+  state.counters["pixels drawn/frame"] = benchmark::Counter(double(pixels) / double(state.iterations()));
+}
+BENCHMARK(BM_DrawBusyFrameOneSquareChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tp

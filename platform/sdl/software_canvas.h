@@ -32,6 +32,7 @@ class SoftwareCanvas {
   SDL_Surface* surface() const { return surface_; }
   bool SavePng(const std::filesystem::path& file, std::string& error) const;
   const SceneRenderer& renderer() const { return *scene_; }
+  SceneRenderer& renderer() { return *scene_; }
 
  private:
   SDL_Surface* surface_ = nullptr;
