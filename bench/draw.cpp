@@ -48,41 +48,45 @@ void BuildBusyScreen(Scene& scene) {
   }
 }
 
-void BM_DrawBusyFrame(benchmark::State& state) {
+// The busy screen drawn once into a kept picture, so that its texts are rendered already.
+struct BusyTarget {
   Scene scene;
-  BuildBusyScreen(scene);
   sdl::SoftwareCanvas target;
-  if (!target.ok()) {
-    state.SkipWithError(target.error().c_str());
-    return;
-  }
-  target.Draw(scene.root());  // renders the texts once
-  const auto rendered = target.renderer().texts().renders();
-  for (auto _ : state) {
-    target.renderer().RedrawAll();
+  bool Ready(benchmark::State& state) {
+    if (!target.ok()) {
+      state.SkipWithError(target.error().c_str());
+      return false;
+    }
+    BuildBusyScreen(scene);
     target.Draw(scene.root());
+    return true;
+  }
+};
+
+void BM_DrawBusyFrame(benchmark::State& state) {
+  BusyTarget busy;
+  if (!busy.Ready(state)) return;
+  sdl::SceneRenderer& renderer = busy.target.renderer();
+  const auto rendered = renderer.texts().renders();
+  for (auto _ : state) {
+    renderer.RedrawAll();
+    busy.target.Draw(busy.scene.root());
     benchmark::ClobberMemory();
   }
   state.counters["text renders/frame"] =
-      benchmark::Counter(double(target.renderer().texts().renders() - rendered) / double(state.iterations()));
+      benchmark::Counter(double(renderer.texts().renders() - rendered) / double(state.iterations()));
 }
 BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DrawBusyFrameOneSquareChanged(benchmark::State& state) {
-  Scene scene;
-  BuildBusyScreen(scene);
-  sdl::SoftwareCanvas target;
-  if (!target.ok()) {
-    state.SkipWithError(target.error().c_str());
-    return;
-  }
-  target.Draw(scene.root());
-  Image* square = scene.root().Find("Canvas/Board")->children()[kColumns * 10 + 7]->Get<Image>();
+  BusyTarget busy;
+  if (!busy.Ready(state)) return;
+  Image* square = busy.scene.root().Find("Canvas/Board")->children()[kColumns * 10 + 7]->Get<Image>();
   int64_t pixels = 0;
   for (auto _ : state) {
     square->color = square->color.r > 0.5f ? Color::FromBytes(38, 50, 72) : Color::White();
-    target.Draw(scene.root());
-    for (const SDL_Rect& r : target.renderer().drawnAreas()) pixels += int64_t{r.w} * r.h;
+    busy.target.Draw(busy.scene.root());
+    for (const SDL_Rect& r : busy.target.renderer().drawnAreas()) pixels += int64_t{r.w} * r.h;
     benchmark::ClobberMemory();
   }
   state.counters["pixels drawn/frame"] = benchmark::Counter(double(pixels) / double(state.iterations()));
