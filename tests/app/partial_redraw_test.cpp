@@ -92,6 +92,39 @@ TEST_F(PartialRedraw, EveryFrameMatchesTheWholeDrawingAcrossScreensStrokesAndAni
   StepAndCompare("wait 2");
 }
 
+// The day's puzzle solved: confetti (turned pieces), the level complete screen with its
+// counting prize, the puzzle maker, and pack selection's cards scrolled.
+TEST_F(PartialRedraw, ConfettiTheLevelCompleteScreenScrollingCardsAndTheMakerMatchTheWholeDrawing) {
+  ASSERT_TRUE(kept.ok()) << kept.error();
+  Launch([](PrefStore& store) {
+    store.SetInt("firstSplash", 0);
+    store.SetInt("finishTut", 1);
+  });
+  StepAndCompare("utc 2026-05-13T12:00:00Z\nwait 4");
+  StepAndCompare("press DailyCard.OnClicked\nwait 1");
+  for (int column = 3; column <= 6; ++column)
+    StepAndCompare("dragcells " + std::to_string(column) + " 0 " + std::to_string(column) + " 9");
+  for (int row = 3; row <= 6; ++row) StepAndCompare("dragcells 0 " + std::to_string(row) + " 2 " + std::to_string(row));
+  for (int row = 3; row < 6; ++row) StepAndCompare("dragcells 7 " + std::to_string(row) + " 9 " + std::to_string(row));
+  StepAndCompare("dragcells 7 6 9 6\nframes 2");  // the solve
+  for (int i = 0; i < 12; ++i) StepAndCompare("frames 10");
+  StepAndCompare("wait 3");
+  StepAndCompare("press StateLevelComplete.OnNextClicked\nframes 5");
+  for (int i = 0; i < 4; ++i) StepAndCompare("frames 10");
+  StepAndCompare("wait 2");
+  StepAndCompare("press MakerCard.OnCreateClicked\nframes 5");
+  StepAndCompare("wait 1");
+  StepAndCompare("dragcells 0 2 9 2");
+  StepAndCompare("tapcell 4 4\nframes 3");
+  StepAndCompare("press CurrencyOverlay.OnBackClicked\nframes 5");
+  StepAndCompare("wait 2");
+  StepAndCompare("down 540 1500");
+  for (int y = 1400; y >= 900; y -= 100) StepAndCompare("move 540 " + std::to_string(y));
+  StepAndCompare("up 540 900");
+  for (int i = 0; i < 4; ++i) StepAndCompare("frames 5");
+  StepAndCompare("wait 2");
+}
+
 TEST_F(PartialRedraw, APaintedSquareRedrawsOnlyALittleOfTheScreen) {
   ASSERT_TRUE(kept.ok()) << kept.error();
   Launch();
