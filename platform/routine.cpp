@@ -188,8 +188,8 @@ bool Wait::Over(float gameDelta, float realDelta) {
     case Kind::Frame: return true;
     case Kind::GameSeconds: waited_ += gameDelta; return waited_ + kEpsilon >= seconds_;
     case Kind::RealSeconds: waited_ += realDelta; return waited_ + kEpsilon >= seconds_;
-    case Kind::Until: return condition_();
-    case Kind::While: return !condition_();
+    case Kind::Until: waited_ += realDelta; return condition_();
+    case Kind::While: waited_ += realDelta; return !condition_();
   }
   return true;
 }
@@ -204,10 +204,11 @@ float Wait::RealSecondsLeft() const {
     }
     case Kind::RealSeconds: return std::max(0.0f, seconds_ - waited_);
     // Nothing tells when a condition turns: it is looked at often enough for what it brings
-    // (a pop-up, a loaded picture) to follow at once, yet not at the full frame rate, since
-    // some conditions wait for an answer that may never come.
+    // (a pop-up, a loaded picture) to follow at once, yet not at the full frame rate; and some
+    // conditions wait for an answer that may never come (promotion settings with no source),
+    // so a long wait is looked at only as often as the idle window wakes.
     case Kind::Until:
-    case Kind::While: return kConditionCheckSeconds;
+    case Kind::While: return waited_ < kConditionPatienceSeconds ? kConditionCheckSeconds : kLongConditionCheckSeconds;
   }
   return 0.0f;
 }

@@ -87,11 +87,14 @@ class Wait {
 
   // The scheduler's check, once per frame: has the wait ended after this frame's time?
   bool Over(float gameDelta, float realDelta);
-  // A condition is checked at least this often while nothing else runs frames.
+  // A condition is checked at least this often while nothing else runs frames; once it has
+  // been waited for kConditionPatienceSeconds, only as often as the idle window wakes anyway.
   static constexpr float kConditionCheckSeconds = 0.05f;
+  static constexpr float kConditionPatienceSeconds = 2.0f;
+  static constexpr float kLongConditionCheckSeconds = 0.2f;
 
   // Real seconds until a wait for time is over at the present time scale; 0 for the next frame,
-  // kConditionCheckSeconds for a condition.
+  // the next check for a condition.
   float RealSecondsLeft() const;
 
  private:

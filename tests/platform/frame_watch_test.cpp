@@ -114,6 +114,9 @@ TEST_F(FrameWatchTest, SleepsOnlyWhileNothingRunsAndUntilARoutineIsDue) {
   Routines::Start(*owner, []() -> Routine { co_await WaitUntil([] { return false; }); }());
   EXPECT_FALSE(Frame());
   EXPECT_EQ(watch.SleepSeconds(), Wait::kConditionCheckSeconds);
+  // A condition that stays false for long (an answer that never comes) is looked at less often.
+  for (float waited = 0; waited < Wait::kConditionPatienceSeconds + kStep; waited += kStep) Frame();
+  EXPECT_EQ(watch.SleepSeconds(), Wait::kLongConditionCheckSeconds);
   Routines::StopAll();
 
   Routines::Start(*owner, []() -> Routine {
