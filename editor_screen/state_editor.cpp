@@ -158,19 +158,15 @@ void StateEditor::OnPenClicked() {
   UpdateButtons();
 }
 
-void StateEditor::OnUndoClicked() {
-  if (undo_.empty()) return;
-  redo_.push_back(std::move(picture_));
-  picture_ = std::move(undo_.back());
-  undo_.pop_back();
-  Changed();
-}
+void StateEditor::OnUndoClicked() { StepBack(undo_, redo_); }
 
-void StateEditor::OnRedoClicked() {
-  if (redo_.empty()) return;
-  undo_.push_back(std::move(picture_));
-  picture_ = std::move(redo_.back());
-  redo_.pop_back();
+void StateEditor::OnRedoClicked() { StepBack(redo_, undo_); }
+
+void StateEditor::StepBack(std::vector<editor::EditorPicture>& from, std::vector<editor::EditorPicture>& keep) {
+  if (from.empty()) return;
+  keep.push_back(std::move(picture_));
+  picture_ = std::move(from.back());
+  from.pop_back();
   Changed();
 }
 

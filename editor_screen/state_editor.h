@@ -107,6 +107,8 @@ class StateEditor : public GameState {
   void SetThreshold(float threshold);
   // Records the picture before a change for undo, and forgets what redo held.
   void RememberForUndo();
+  // Undo and redo: the picture from the top of `from`, the present one onto `keep`.
+  void StepBack(std::vector<editor::EditorPicture>& from, std::vector<editor::EditorPicture>& keep);
   void Changed();
   void ShowBoard();
   void ShowVerdict(const editor::VerdictResult& result);

@@ -9,8 +9,6 @@ namespace tp::sdl {
 
 namespace {
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -97,10 +95,10 @@ void DrawList::Triangles(const SDL_Rect& clip, SDL_Texture* texture, uint64_t se
 bool DrawList::Same(size_t i, const DrawList& other, size_t j) const {
   const DrawCommand& a = commands_[i];
   const DrawCommand& b = other.commands_[j];
-  if (a.op != b.op || a.blend != b.blend || !SameColor(a.color, b.color) || !SameRect(a.clip, b.clip) ||
-      !SameRect(a.dst, b.dst) || a.texture != b.texture || a.textureSerial != b.textureSerial)
+  if (a.op != b.op || a.blend != b.blend || !SameColor(a.color, b.color) || !SDL_RectEquals(&a.clip, &b.clip) ||
+      !SDL_RectEquals(&a.dst, &b.dst) || a.texture != b.texture || a.textureSerial != b.textureSerial)
     return false;
-  if (a.op == DrawCommand::Op::Copy) return SameRect(a.src, b.src);
+  if (a.op == DrawCommand::Op::Copy) return SDL_RectEquals(&a.src, &b.src);
   if (a.op != DrawCommand::Op::Triangles) return true;
   if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount) return false;
   const SDL_Vertex* va = VerticesOf(a);

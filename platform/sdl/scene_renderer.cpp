@@ -34,8 +34,6 @@ SDL_Vertex Vertex(Vec2 screen, Vec2 uv, SDL_Color color) {
 // Opaque fills replace pixels: the software renderer then fills at memory speed.
 SDL_BlendMode FillBlend(SDL_Color color) { return color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; }
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Fonts& fonts, SDL_Surface* pixels)
@@ -94,7 +92,7 @@ void SceneRenderer::Play(const std::vector<SDL_Rect>& areas) {
       const SDL_Rect bounds = command.Bounds();
       SDL_Rect clip;
       if (!SDL_HasIntersection(&bounds, &area) || !SDL_IntersectRect(&command.clip, &area, &clip)) continue;
-      if (!SameRect(clip, playClip_)) {
+      if (!SDL_RectEquals(&clip, &playClip_)) {
         playClip_ = clip;
         SDL_RenderSetClipRect(renderer_, &playClip_);
       }
