@@ -53,10 +53,19 @@ std::string FormatLine(LogLevel level, std::string_view text) {
 }  // namespace
 
 std::string Log::Excerpt(std::string_view outsideText) {
+  // A UTF-8 character is a lead byte and at most three continuing ones. Continuing bytes beyond
+  // that (text that is no UTF-8) count as characters of their own, so that an excerpt stays
+  // short whatever the bytes are.
+  constexpr int kMostContinuing = 3;
   size_t characters = 0;
+  int continuing = 0;
   for (size_t i = 0; i < outsideText.size(); ++i) {
-    // A character starts at every byte that does not continue a UTF-8 sequence.
-    if ((static_cast<unsigned char>(outsideText[i]) & 0xC0) == 0x80) continue;
+    const bool continues = (static_cast<unsigned char>(outsideText[i]) & 0xC0) == 0x80;
+    if (continues && characters > 0 && continuing < kMostContinuing) {
+      ++continuing;
+      continue;
+    }
+    continuing = 0;
     if (characters++ == kExcerptCharacters) {
       return std::string(outsideText.substr(0, i)) + "… (" + std::to_string(outsideText.size()) + " bytes)";
     }

@@ -301,6 +301,11 @@ TEST(LogExcerpt, OutsideTextIsCutAtTwoHundredCharactersNeverInsideOne) {
   const std::string cut = Log::Excerpt(accents);
   EXPECT_EQ(cut.substr(0, 400), accents.substr(0, 400));
   EXPECT_EQ(cut.substr(400), "… (600 bytes)");
+  // Bytes that continue no character (text that is no UTF-8) still count: the excerpt stays short.
+  const std::string stray = "[ERROR] " + std::string(5000, '\x82');
+  const std::string strayCut = Log::Excerpt(stray);
+  EXPECT_LE(strayCut.size(), Log::kExcerptCharacters * 4 + 32);
+  EXPECT_EQ(strayCut.substr(strayCut.size() - 12), "(5008 bytes)");
 }
 
 // The lookup's answer is kept in the preference entry named by the bundle id, which comes from
